@@ -1,0 +1,52 @@
+// Sending messages: dispatch by bisection of one complete method table.
+#pragma once
+
+#include "messages.h"
+#include "object.h"
+
+namespace vessa {
+
+// The method that `table` holds for `m`, or null. The range halves around its
+// middle entry, index floor(n/2), until it is empty; only a match of all 32
+// bits finds a method.
+[[gnu::always_inline]] inline Method lookup(const MethodTable* table, MessageId m) {
+  const MethodEntry* first = table->entries;
+  Word n = table->count;
+  while (n != 0) {
+    const Word half = n / 2;
+    const MethodEntry* middle = first + half;
+    if (m == middle->message) return middle->method;
+    if (m < middle->message) {
+      n = half;
+    } else {
+      first = middle + 1;
+      n -= half + 1;
+    }
+  }
+  return nullptr;
+}
+
+// The common dispatcher, slot 0 of most tables: finds the method and hands the
+// call on to it unchanged; a miss raises the method-not-found error.
+Object* dispatch(Object* self, MessageId m, Object* const* args, unsigned count);
+
+// Raises the deferred method-not-found error of `self` and `m`. `sender` is
+// the return point of the send that missed: the miss's frame records it.
+[[noreturn, gnu::noinline]] void dispatchMiss(Object* self, MessageId m, const void* sender);
+
+// A send goes through slot 0 of the receiver's table, whichever dispatcher
+// the class has.
+inline Object* send(Object* receiver, MessageId m, Object* const* args, unsigned count) {
+  return receiver->vmt->entries[0].method(receiver, m, args, count);
+}
+
+template <class... Args>
+inline Object* send(Object* receiver, MessageId m, Args*... args) {
+  Object* const list[sizeof...(Args) + 1] = {args..., nullptr};
+  return send(receiver, m, list, sizeof...(Args));
+}
+
+// Constants are objects too; sends and fields take them as plain references.
+inline Object* ref(const Object& o) { return const_cast<Object*>(&o); }
+
+}  // namespace vessa

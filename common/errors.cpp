@@ -1,0 +1,231 @@
+#include <iterator>
+#include "errors.h"
+
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "frame.h"
+#include "message_object.h"
+#include "object_methods.h"
+#include "raise.h"
+#include "runtime_texts.h"
+#include "variants.h"
+
+namespace vessa {
+
+String* errorReport(const ExceptionObject* e) {
+  constexpr String kCallStack = literal("\nCall stack:\n");
+  return concat({e->text, &kCallStack, callStackText(e->callStack)});
+}
+
+namespace {
+
+constexpr MessageObject kNewWithoutArgumentsMessage{{&classes::Message}, kNewWithoutArguments};
+
+}  // namespace
+
+void raiseDeferred(const MethodTable& errorClass) {
+  Object* const deferred[] = {ref(kNewWithoutArgumentsMessage), ref(errorClass)};
+  raise(deferred);
+}
+
+namespace {
+
+// --- constructors (class side: `self` is the class) ---------------------
+
+// Exception's `new` of a String, which every constructor ends in: the text
+// first, then the call stack of this moment.
+[[gnu::noinline]] Object* exceptionNewText(Object* klass, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  auto* e = static_cast<ExceptionObject*>(klass->vmt->entries[1].method(klass, 0, nullptr, 0));
+  e->text = static_cast<String*>(args[0]);
+  e->callStack = newCallStack();
+  return e;
+}
+
+// `new` of a String of a derived class.
+[[gnu::noinline]] Object* derivedNewText(Object* klass, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  return exceptionNewText(klass, 0, args, 1);
+}
+
+Object* newWithText(Object* klass, const String* text) {
+  Object* const args[] = {const_cast<String*>(text)};
+  return derivedNewText(klass, 0, args, 1);
+}
+
+// Exception's `new` without arguments: the class's own name is the text.
+[[gnu::noinline]] Object* exceptionNew(Object* klass, MessageId, Object* const*, unsigned) {
+  VESSA_FRAME();
+  Object* const args[] = {className(klass)};
+  return exceptionNewText(klass, 0, args, 1);
+}
+
+// `new` without arguments of a derived class: its fixed text.
+template <const String& Text>
+[[gnu::noinline]] Object* derivedNew(Object* klass, MessageId, Object* const*, unsigned) {
+  VESSA_FRAME();
+  return newWithText(klass, &Text);
+}
+
+constexpr String kMethod = literal("Method ");
+constexpr String kSpacedMethod = literal(" : Method ");
+constexpr String kNotFound = literal(" not found");
+
+const String* nameOfMessage(Object* m) { return messageName(static_cast<MessageObject*>(m)->id); }
+
+// MethodNotFoundException's `new` of a Message.
+[[gnu::noinline]] Object* notFoundNewMessage(Object* klass, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  return newWithText(klass, concat({&kMethod, nameOfMessage(args[0]), &kNotFound}));
+}
+
+// MethodNotFoundException's `new` of a receiver and a Message: the class name
+// is looked up before the message name, and both before the call stack.
+[[gnu::noinline]] Object* notFoundNewObjectMessage(Object* klass, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  const String* receiverClass = className(args[0]);
+  return newWithText(klass, concat({receiverClass, &kSpacedMethod, nameOfMessage(args[1]), &kNotFound}));
+}
+
+Object* classRaise(Object* klass, MessageId, Object* const*, unsigned) {
+  raise(send(klass, kNewWithoutArguments));
+}
+
+// --- instance side -------------------------------------------------------
+
+Object* errorToPrintable(Object* self, MessageId, Object* const*, unsigned) {
+  return errorReport(static_cast<ExceptionObject*>(self));
+}
+Object* errorRaise(Object* self, MessageId, Object* const*, unsigned) { raise(self); }
+Object* errorMessage(Object* self, MessageId, Object* const*, unsigned) {
+  return static_cast<ExceptionObject*>(self)->text;
+}
+Object* errorCast(Object* self, MessageId, Object* const*, unsigned) { return self; }
+
+// The catch of `on`. It builds nothing: when the handler object has no method
+// for the call (the miss lies directly over the try's frame, the resolver's
+// fallback included), `on` raises its error again; any other error goes on as
+// it was raised.
+void onCatch(Thrown thrown) {
+  const HandlerFrame* h = handlers::head();
+  if (isDeferred(thrown) && thrown[1] == &classes::MethodNotFoundException && frames::top->link == h->frame)
+    cutBack(nullptr);
+  passOn(thrown);
+}
+
+[[gnu::noinline]] Object* errorOn(Object* self, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  Object* handler = args[0];
+  return attempt(
+      &onCatch, [&] { return send(handler, message(names::invoke, 1, kFunction), self); },
+      [&](Object*) -> Object* { raise(self); });
+}
+
+// --- tables -------------------------------------------------------------
+
+constexpr MessageId kTextVariants[] = {message(names::new_String, 2)};
+constexpr VariantList kNewText{kTextVariants, 1, message(names::new_Object, 2)};
+constexpr MessageId kNotFoundOneVariants[] = {message(names::new_Message, 2), message(names::new_String, 2)};
+constexpr VariantList kNotFoundOne{kNotFoundOneVariants, 2, message(names::new_Object, 2)};
+constexpr MessageId kNotFoundTwoVariants[] = {message(names::new_Object_Message, 3)};
+constexpr VariantList kNotFoundTwo{kNotFoundTwoVariants, 1, message(names::new_Object_Object, 3)};
+
+#define VESSA_ERROR_INSTANCE_ENTRIES(castName)                        \
+  {kDispatch, &dispatch}, {message(names::equal, 2), &objectEqual},   \
+      {message(names::notequal, 2), &objectNotEqual},                 \
+      {message(names::toPrintable, 1), &errorToPrintable},            \
+      {message(names::raise, 1), &errorRaise},                        \
+      {message(names::Message, 1, kProperty), &errorMessage},         \
+      {message(names::on, 2), &errorOn},                              \
+      {message(names::cast_Exception, 1), &errorCast}, castName
+
+#define VESSA_OWN_CAST(name) \
+  { message(names::name, 1), &errorCast }
+
+constexpr MethodEntry kExceptionEntries[] = {VESSA_ERROR_INSTANCE_ENTRIES()};
+constexpr MethodEntry kExceptionClassEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::constructor, 1), &allocateInstance<2>},
+    {message(names::new_, 1), &exceptionNew},
+    {message(names::new_, 2), &resolveVariant<kNewText>},
+    {message(names::new_String, 2), &exceptionNewText},
+    {message(names::raise, 1), &classRaise},
+};
+static_assert(isSorted(kExceptionEntries) && isSorted(kExceptionClassEntries));
+
+// A derived class with a fixed text for `new` and a constructor with a text.
+#define VESSA_DERIVED_ERROR(Name, text)                                                                  \
+  constexpr String k##Name##Text = literal(text);                                                         \
+  constexpr MethodEntry k##Name##Entries[] = {VESSA_ERROR_INSTANCE_ENTRIES(VESSA_OWN_CAST(cast_##Name))}; \
+  constexpr MethodEntry k##Name##ClassEntries[] = {                                                       \
+      {kDispatch, &dispatch},                                                                             \
+      {message(names::constructor, 1), &allocateInstance<2>},                                            \
+      {message(names::new_, 1), &derivedNew<k##Name##Text>},                                              \
+      {message(names::new_, 2), &resolveVariant<kNewText>},                                               \
+      {message(names::new_String, 2), &derivedNewText},                                                   \
+      {message(names::raise, 1), &classRaise},                                                            \
+  };                                                                                                      \
+  static_assert(isSorted(k##Name##Entries) && isSorted(k##Name##ClassEntries));
+
+VESSA_DERIVED_ERROR(FormatException, "A number is not in the correct format")
+VESSA_DERIVED_ERROR(OutOfRangeException, "An index is out of range")
+VESSA_DERIVED_ERROR(InvalidArgumentException, "Invalid argument")
+VESSA_DERIVED_ERROR(NotSupportedException, "Operation is not supported")
+
+constexpr String kMethodNotFoundExceptionText = literal("Method not found");
+constexpr MethodEntry kMethodNotFoundExceptionEntries[] = {
+    VESSA_ERROR_INSTANCE_ENTRIES(VESSA_OWN_CAST(cast_MethodNotFoundException))};
+constexpr MethodEntry kMethodNotFoundExceptionClassEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::constructor, 1), &allocateInstance<2>},
+    {message(names::new_, 1), &derivedNew<kMethodNotFoundExceptionText>},
+    {message(names::new_, 2), &resolveVariant<kNotFoundOne>},
+    {message(names::new_, 3), &resolveVariant<kNotFoundTwo>},
+    {message(names::new_String, 2), &derivedNewText},
+    {message(names::new_Message, 2), &notFoundNewMessage},
+    {message(names::new_Object_Message, 3), &notFoundNewObjectMessage},
+    {message(names::raise, 1), &classRaise},
+};
+static_assert(isSorted(kMethodNotFoundExceptionEntries) && isSorted(kMethodNotFoundExceptionClassEntries));
+
+// AbortException has no constructor but `new` without arguments.
+constexpr String kAbortExceptionText = literal("The process terminated");
+constexpr MethodEntry kAbortExceptionEntries[] = {VESSA_ERROR_INSTANCE_ENTRIES(VESSA_OWN_CAST(cast_AbortException))};
+constexpr MethodEntry kAbortExceptionClassEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::constructor, 1), &allocateInstance<2>},
+    {message(names::new_, 1), &derivedNew<kAbortExceptionText>},
+    {message(names::raise, 1), &classRaise},
+};
+static_assert(isSorted(kAbortExceptionEntries) && isSorted(kAbortExceptionClassEntries));
+
+#define VESSA_ERROR_CLASS(Name)                                                                                \
+  VESSA_CLASS_NAME(k##Name##Name, classes::Name, "system", "'" #Name);                                        \
+  constexpr String k##Name##ClassName = literal("'" #Name "#class");                                           \
+  const MethodTable k##Name##Class{{&k##Name##Class}, &k##Name##ClassName, nullptr,                           \
+                                   std::size(k##Name##ClassEntries), 0, k##Name##ClassEntries};
+
+VESSA_ERROR_CLASS(Exception)
+VESSA_ERROR_CLASS(FormatException)
+VESSA_ERROR_CLASS(OutOfRangeException)
+VESSA_ERROR_CLASS(InvalidArgumentException)
+VESSA_ERROR_CLASS(NotSupportedException)
+VESSA_ERROR_CLASS(MethodNotFoundException)
+VESSA_ERROR_CLASS(AbortException)
+
+}  // namespace
+
+#define VESSA_ERROR_TABLE(Name, Parent)                                                                 \
+  const MethodTable classes::Name{{&k##Name##Class}, &k##Name##Name, &classes::Parent,               \
+                                  std::size(k##Name##Entries), 0, k##Name##Entries};
+
+VESSA_ERROR_TABLE(Exception, Object)
+VESSA_ERROR_TABLE(FormatException, Exception)
+VESSA_ERROR_TABLE(OutOfRangeException, Exception)
+VESSA_ERROR_TABLE(InvalidArgumentException, Exception)
+VESSA_ERROR_TABLE(NotSupportedException, Exception)
+VESSA_ERROR_TABLE(MethodNotFoundException, Exception)
+VESSA_ERROR_TABLE(AbortException, Exception)
+
+}  // namespace vessa

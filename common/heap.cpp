@@ -1,0 +1,126 @@
+#include <iterator>
+#include "heap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace vessa::heap {
+namespace {
+
+struct Header {
+  Header* next;  // every object, newest first
+  std::size_t size;
+  bool marked;
+  Contents contents;
+
+  char* start() { return reinterpret_cast<char*>(this + 1); }
+  char* end() { return start() + size; }
+};
+
+struct State {
+  Settings settings{nullptr, 0, 0x15000, nullptr, &std::abort};
+  Header* objects = nullptr;
+  std::size_t count = 0;
+  std::size_t bytes = 0;
+  std::size_t sinceCollection = 0;
+  std::size_t collections = 0;
+};
+
+State state;
+
+// The object that `word`, read as an address, points into, or null. `sorted`
+// holds every object in address order.
+Header* objectAt(const std::vector<Header*>& sorted, std::uintptr_t word) {
+  auto after = std::upper_bound(sorted.begin(), sorted.end(), word, [](std::uintptr_t w, Header* h) {
+    return w < reinterpret_cast<std::uintptr_t>(h->start());
+  });
+  if (after == sorted.begin()) return nullptr;
+  Header* h = *(after - 1);
+  return word < reinterpret_cast<std::uintptr_t>(h->end()) ? h : nullptr;
+}
+
+void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending, std::uintptr_t word) {
+  Header* h = objectAt(sorted, word);
+  if (h != nullptr && !h->marked) {
+    h->marked = true;
+    pending.push_back(h);
+  }
+}
+
+// The stack holds the frames of every routine in progress, raw data and
+// return addresses among the references: it is read word by word, so the
+// address sanitizer's red zones in it must not stop the read.
+[[gnu::no_sanitize_address, gnu::noinline]] void markStack(const std::vector<Header*>& sorted,
+                                                           std::vector<Header*>& pending) {
+  // Callee-saved registers may hold the only reference to an object: this
+  // routine saves them all in its frame, which the scan starts below.
+  __builtin_unwind_init();
+  volatile std::uintptr_t lowest = 0;
+  const std::uintptr_t* low = const_cast<const std::uintptr_t*>(&lowest);
+  const std::uintptr_t* high = static_cast<const std::uintptr_t*>(state.settings.stackBase);
+  for (const std::uintptr_t* p = low; p < high; ++p) markWord(sorted, pending, *p);
+}
+
+void sweep() {
+  Header** link = &state.objects;
+  while (Header* h = *link) {
+    if (h->marked) {
+      h->marked = false;
+      link = &h->next;
+      continue;
+    }
+    *link = h->next;
+    state.count -= 1;
+    state.bytes -= h->size;
+    std::free(h);
+  }
+}
+
+}  // namespace
+
+void configure(const Settings& settings) { state.settings = settings; }
+
+void collect() {
+  if (state.settings.stackBase == nullptr) return;  // nothing tells the live objects apart yet
+  std::vector<Header*> sorted;
+  sorted.reserve(state.count);
+  for (Header* h = state.objects; h != nullptr; h = h->next) sorted.push_back(h);
+  std::sort(sorted.begin(), sorted.end());
+
+  std::vector<Header*> pending;
+  for (std::size_t i = 0; i < state.settings.staticRootCount; ++i)
+    markWord(sorted, pending, reinterpret_cast<std::uintptr_t>(state.settings.staticRoots[i]));
+  markStack(sorted, pending);
+  while (!pending.empty()) {
+    Header* h = pending.back();
+    pending.pop_back();
+    if (h->contents == Contents::Bytes) continue;
+    const std::size_t words = h->size / sizeof(std::uintptr_t);
+    const std::uintptr_t* fields = reinterpret_cast<const std::uintptr_t*>(h->start());
+    for (std::size_t i = 0; i < words; ++i) markWord(sorted, pending, fields[i]);
+  }
+  sweep();
+  state.sinceCollection = 0;
+  state.collections += 1;
+}
+
+void* allocate(std::size_t bytes, Contents contents) {
+  if (bytes >= kLargestObject) state.settings.exhausted();
+  if (state.sinceCollection + bytes > state.settings.budget) collect();
+  auto* h = static_cast<Header*>(std::calloc(1, sizeof(Header) + bytes));
+  if (h == nullptr) state.settings.exhausted();
+  h->next = state.objects;
+  h->size = bytes;
+  h->contents = contents;
+  state.objects = h;
+  state.count += 1;
+  state.bytes += bytes;
+  state.sinceCollection += bytes;
+  return h->start();
+}
+
+Statistics statistics() { return {state.count, state.bytes, state.collections}; }
+
+}  // namespace vessa::heap

@@ -1,0 +1,31 @@
+#include <iterator>
+#include "object_op.h"
+
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "object_methods.h"
+#include "runtime_texts.h"
+
+namespace vessa {
+namespace {
+
+// `__getClassName`: the class name text of any object.
+Object* getClassName(Object*, MessageId, Object* const* args, unsigned) { return className(args[0]); }
+
+constexpr MethodEntry kEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::equal, 2), &objectEqual},
+    {message(names::notequal, 2), &objectNotEqual},
+    {message(names::toPrintable, 1), &objectToPrintable},
+    {message(names::getClassName, 1, kFunction), &getClassName},
+};
+static_assert(isSorted(kEntries));
+
+VESSA_CLASS_NAME(kName, objectOp, "system", "'objectOp");
+
+}  // namespace
+
+const MethodTable objectOp{{&objectOp}, &kName, &classes::Object, std::size(kEntries), kStateless, kEntries};
+
+}  // namespace vessa

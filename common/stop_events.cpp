@@ -1,0 +1,150 @@
+#include <iterator>
+#include "stop_events.h"
+
+#include <cstring>
+
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "heap.h"
+#include "object_methods.h"
+#include "static_roots.h"
+
+namespace vessa {
+namespace {
+
+struct HandlerArray : Object {
+  Word count;
+  Object* items[];
+};
+struct EventHandlerObject : Object {
+  HandlerArray* handlers;  // in the order of registration, never empty
+};
+struct StartUpEventsObject : Object {
+  EventHandlerObject* list;  // null until the first handler is registered
+};
+
+HandlerArray* newHandlerArray(Word count) {
+  auto* a = static_cast<HandlerArray*>(
+      heap::allocate(sizeof(HandlerArray) + count * sizeof(Object*), heap::Contents::References));
+  a->vmt = &classes::Object;
+  a->count = count;
+  return a;
+}
+
+constexpr MessageId kCastToFunc = message(names::cast_Func, 1);
+constexpr MessageId kAppendFunc = message(names::append_Func, 2);
+
+// --- EventHandler -------------------------------------------------------------
+
+// `append` of a Func: a new array one longer takes the handlers and the new
+// one after them; the list stays the same object.
+Object* appendFunc(Object* self, MessageId, Object* const* args, unsigned) {
+  auto* list = static_cast<EventHandlerObject*>(self);
+  HandlerArray* old = list->handlers;
+  HandlerArray* grown = newHandlerArray(old->count + 1);
+  std::memcpy(grown->items, old->items, old->count * sizeof(Object*));
+  grown->items[old->count] = args[0];
+  list->handlers = grown;
+  return self;
+}
+
+Object* appendAny(Object* self, MessageId, Object* const* args, unsigned) { return appendFunc(self, 0, args, 1); }
+
+Object* handlerCast(Object* self, MessageId, Object* const*, unsigned) { return self; }
+
+Object* eventHandlerDispatch(Object* self, MessageId m, Object* const* args, unsigned count);
+
+constexpr MethodEntry kEventHandlerTable[] = {
+    {kDispatch, &eventHandlerDispatch},
+    {message(names::equal, 2), &objectEqual},
+    {message(names::notequal, 2), &objectNotEqual},
+    {message(names::toPrintable, 1), &objectToPrintable},
+    {message(names::append, 2), &appendAny},
+    {kAppendFunc, &appendFunc},
+    {message(names::cast, 1), &handlerCast},
+};
+
+// Its own messages run as usual; any other message, `#invoke` included, goes
+// with the same arguments to each handler in turn, and their answers are
+// dropped.
+Object* eventHandlerDispatch(Object* self, MessageId m, Object* const* args, unsigned count) {
+  if (Method method = lookup(self->vmt, m)) return method(self, m, args, count);
+  const HandlerArray* handlers = static_cast<EventHandlerObject*>(self)->handlers;
+  for (Word i = 0; i < handlers->count; ++i) send(handlers->items[i], m, args, count);
+  return self;
+}
+
+static_assert(isSorted(kEventHandlerTable));
+
+// --- StartUpEvents ------------------------------------------------------------
+
+Object* onStopFunc(Object* self, MessageId, Object* const* args, unsigned) {
+  auto* events = static_cast<StartUpEventsObject*>(self);
+  if (events->list == nullptr) {
+    auto* list = static_cast<EventHandlerObject*>(allocateInstance<1>(ref(classes::EventHandler), 0, nullptr, 0));
+    list->handlers = newHandlerArray(1);
+    list->handlers->items[0] = args[0];
+    events->list = list;
+  } else {
+    send(events->list, kAppendFunc, args[0]);
+  }
+  return args[0];
+}
+
+// `OnStop` of any other object registers what its conversion to Func answers.
+Object* onStopAny(Object* self, MessageId, Object* const* args, unsigned) {
+  Object* handler = isInstanceOf(args[0], &classes::Func) ? args[0] : send(args[0], kCastToFunc);
+  Object* const converted[] = {handler};
+  onStopFunc(self, 0, converted, 1);
+  return args[0];
+}
+
+Object* stopping(Object* self, MessageId, Object* const*, unsigned) {
+  if (auto* list = static_cast<StartUpEventsObject*>(self)->list) send(list, message(names::invoke, 0, kFunction));
+  return self;
+}
+
+Object* eventsCast(Object* self, MessageId, Object* const*, unsigned) { return self; }
+
+constexpr MethodEntry kStartUpEventsEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::equal, 2), &objectEqual},
+    {message(names::notequal, 2), &objectNotEqual},
+    {message(names::toPrintable, 1), &objectToPrintable},
+    {message(names::stopping, 1), &stopping},
+    {message(names::OnStop, 2, kProperty), &onStopAny},
+    {message(names::OnStop_Func, 2, kProperty), &onStopFunc},
+    {message(names::cast, 1), &eventsCast},
+};
+static_assert(isSorted(kStartUpEventsEntries));
+
+constexpr MethodEntry kClassEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::constructor, 1), &allocateInstance<1>},
+};
+static_assert(isSorted(kClassEntries));
+
+VESSA_CLASS_NAME(kStartUpEventsName, classes::StartUpEvents, "system", "'$private'StartUpEvents");
+VESSA_CLASS_NAME(kEventHandlerName, classes::EventHandler, "system", "'EventHandler");
+constexpr String kClassName = literal("'$private'StartUpEvents#class");
+extern const MethodTable kStartUpEventsClass;
+const MethodTable kStartUpEventsClass{{&kStartUpEventsClass}, &kClassName, nullptr, std::size(kClassEntries), 0,
+                                      kClassEntries};
+
+}  // namespace
+
+const MethodTable classes::StartUpEvents{{&kStartUpEventsClass}, &kStartUpEventsName, &classes::Object,
+                                         std::size(kStartUpEventsEntries), 0, kStartUpEventsEntries};
+const MethodTable classes::EventHandler{{&classes::Object_class}, &kEventHandlerName, &classes::Object,
+                                        std::size(kEventHandlerTable), 0, kEventHandlerTable};
+
+Object* startUpEvents() {
+  Object*& slot = staticRoots[kStartUpEventsRoot];
+  if (slot == nullptr) slot = send(ref(classes::StartUpEvents), message(names::constructor, 1));
+  return slot;
+}
+
+void runStopEvents() { send(startUpEvents(), message(names::stopping, 1)); }
+
+}  // namespace vessa

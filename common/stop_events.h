@@ -1,0 +1,24 @@
+// The stop events: handlers registered with OnStop, run once when the
+// program stops.
+#pragma once
+
+#include "object.h"
+
+namespace vessa {
+
+// The stop-events object, created on first use and kept in its static-root
+// slot.
+Object* startUpEvents();
+
+// Sends `system$$stopping` to the stop-events object.
+void runStopEvents();
+
+// Which static-root slot holds the stop-events object: the program's choice.
+extern const unsigned kStartUpEventsRoot;
+
+namespace classes {
+extern const MethodTable StartUpEvents;
+extern const MethodTable EventHandler;
+}  // namespace classes
+
+}  // namespace vessa

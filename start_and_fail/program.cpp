@@ -1,0 +1,61 @@
+// unnamed: prints "Start", then sends its console a message that the console
+// does not understand, so that every run ends through the method-not-found
+// report.
+#include <vessa/runtime.h>
+
+#include "class_name.h"
+#include "classes.h"
+#include "console.h"
+#include "dispatch.h"
+#include "frame.h"
+#include "object_methods.h"
+#include "startup.h"
+#include "static_roots.h"
+#include "stop_events.h"
+
+namespace unnamed {
+namespace {
+
+using namespace vessa;
+
+constexpr String kStart = literal("Start");
+
+[[gnu::noinline]] Object* invoke(Object* self, MessageId, Object* const*, unsigned) {
+  VESSA_FRAME();
+  Object* answer = printLine(console(), {ref(kStart)});
+  send(answer, message(names::fail, 1));
+  return self;
+}
+
+constexpr MethodEntry kEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::invoke, 0, kFunction), &invoke},
+    {message(names::equal, 2), &objectEqual},
+    {message(names::notequal, 2), &objectNotEqual},
+    {message(names::toPrintable, 1), &objectToPrintable},
+};
+static_assert(isSorted(kEntries));
+
+extern const MethodTable kProgram;
+VESSA_CLASS_NAME(kName, kProgram, "unnamed", "'program");
+const MethodTable kProgram{{&kProgram}, &kName, &classes::Object, std::size(kEntries), kStateless, kEntries};
+
+// The root-namespace `program` symbol.
+Object* program() { return ref(kProgram); }
+
+constexpr Program kUnnamed{&program, &runStopEvents};
+
+}  // namespace
+}  // namespace unnamed
+
+namespace vessa {
+const unsigned kConsoleRoot = 0;
+const unsigned kStartUpEventsRoot = 1;
+}  // namespace vessa
+
+extern "C" void* __libc_stack_end;
+
+int main() {
+  PrepareEM(__libc_stack_end);
+  vessa::startProgram(unnamed::kUnnamed);
+}
