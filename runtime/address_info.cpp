@@ -1,0 +1,239 @@
+// LoadAddressInfo: "<routine> (<file>:<line>)" for a return address in the
+// main executable, from its debug information (libdw, loaded on first use).
+// The routine is the compiled function that holds the position; when the
+// position lies in code inlined into it, the line is that of the inlined
+// call in the function's own source.
+#include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
+#include <string.h>
+#include <unistd.h>
+
+#include "dw_api.h"
+#include "exports.h"
+#include "main_executable.h"
+#include "routine_name.h"
+#include "text_out.h"
+
+using namespace vessa::rt;
+
+namespace {
+
+pthread_once_t once = PTHREAD_ONCE_INIT;
+pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+const dw::Api* dwApi;
+dw::Dwfl* session;  // the process's one Dwfl: the main executable at its load bias
+dw::Callbacks callbacks;
+char* debuginfoPath;
+
+void openSession() {
+  const dw::Api* a = dw::api();
+  if (a == nullptr) return;
+  callbacks = dw::Callbacks{a->buildIdFindElf, a->standardFindDebuginfo, a->offlineSectionAddress, &debuginfoPath};
+  dw::Dwfl* dwfl = a->begin(&callbacks);
+  if (dwfl == nullptr) return;
+  // The real path names the module and lets a separate debug file be found
+  // beside it; the descriptor reads the very file that was started.
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) {
+    strcpy(path, "/proc/self/exe");
+  } else {
+    path[n] = '\0';
+  }
+  dw::Module* module = nullptr;
+  int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    a->reportBegin(dwfl);
+    module = a->reportElf(dwfl, path, path, fd, mainExecutableBias(), true);
+    if (module == nullptr) close(fd);  // consumed only on success
+    a->reportEnd(dwfl, nullptr, nullptr);
+  }
+  if (module == nullptr) {
+    a->end(dwfl);
+    return;
+  }
+  dwApi = a;
+  session = dwfl;
+}
+
+// What a position resolves to: the routine's linkage (or plain) name, and the
+// source file and line.
+struct Place {
+  const char* routine = nullptr;
+  const char* file = nullptr;
+  int line = 0;
+  const char* compDir = nullptr;  // what a relative file name was joined to
+};
+
+// The linkage name of a routine's DIE (through its abstract origin or
+// specification), or with `plain` its plain name.
+const char* routineNameOf(dw::Die* die, bool plain) {
+  static const unsigned int kLinkageNames[] = {dw::AtLinkageName, dw::AtMipsLinkageName, 0};
+  static const unsigned int kPlainNames[] = {dw::AtName, 0};
+  dw::Attribute attribute;
+  for (const unsigned int* name = plain ? kPlainNames : kLinkageNames; *name != 0; ++name) {
+    if (dwApi->attrIntegrate(die, *name, &attribute) != nullptr) {
+      const char* text = dwApi->formString(&attribute);
+      if (text != nullptr) return text;
+    }
+  }
+  return nullptr;
+}
+
+const char* stringAttribute(dw::Die* die, unsigned int name) {
+  dw::Attribute attribute;
+  return dwApi->attr(die, name, &attribute) != nullptr ? dwApi->formString(&attribute) : nullptr;
+}
+
+bool numberAttribute(dw::Die* die, unsigned int name, dw::Word& value) {
+  dw::Attribute attribute;
+  return dwApi->attr(die, name, &attribute) != nullptr && dwApi->formUdata(&attribute, &value) == 0;
+}
+
+constexpr int kMaxDepth = 64;
+
+// The compiled function whose code contains pc: a subprogram DIE with that
+// pc, searched below the CU through namespaces, classes and the DIEs of
+// other functions (which hold those of local classes and lambdas).
+bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
+  if (depth > kMaxDepth) return false;
+  dw::Die child;
+  if (dwApi->child(parent, &child) != 0) return false;
+  for (;;) {
+    switch (dwApi->tag(&child)) {
+      case dw::TagSubprogram:
+      case dw::TagEntryPoint:
+        if (dwApi->hasPc(&child, pc) == 1) {
+          found = child;
+          return true;
+        }
+        [[fallthrough]];
+      case dw::TagNamespace:
+      case dw::TagClass:
+      case dw::TagStructure:
+      case dw::TagUnion:
+      case dw::TagModule:
+        if (findFunction(&child, pc, found, depth + 1)) return true;
+        break;
+      default:
+        break;
+    }
+    dw::Die next;
+    if (dwApi->siblingOf(&child, &next) != 0) return false;
+    child = next;
+  }
+}
+
+// The outermost routine inlined into a function whose code contains pc.
+bool findInlined(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
+  if (depth > kMaxDepth) return false;
+  dw::Die child;
+  if (dwApi->child(parent, &child) != 0) return false;
+  for (;;) {
+    int tag = dwApi->tag(&child);
+    if ((tag == dw::TagInlinedSubroutine || tag == dw::TagLexicalBlock || tag == dw::TagTryBlock ||
+         tag == dw::TagCatchBlock) &&
+        dwApi->hasPc(&child, pc) == 1) {
+      if (tag != dw::TagInlinedSubroutine) return findInlined(&child, pc, found, depth + 1);
+      found = child;
+      return true;
+    }
+    dw::Die next;
+    if (dwApi->siblingOf(&child, &next) != 0) return false;
+    child = next;
+  }
+}
+
+// The place in its caller's source where an inlined routine was written.
+void callSiteOf(dw::Die* cu, dw::Die* inlined, Place& place) {
+  dw::Word fileIndex = 0;
+  dw::Word line = 0;
+  if (!numberAttribute(inlined, dw::AtCallFile, fileIndex) || !numberAttribute(inlined, dw::AtCallLine, line))
+    return;
+  dw::Files* files = nullptr;
+  size_t count = 0;
+  if (dwApi->getSrcFiles(cu, &files, &count) != 0 || fileIndex >= count) return;
+  const char* file = dwApi->fileSrc(files, static_cast<size_t>(fileIndex), nullptr, nullptr);
+  if (file == nullptr || line == 0 || line > 0x7FFFFFFF) return;
+  place.file = file;
+  place.line = static_cast<int>(line);
+  place.compDir = stringAttribute(cu, dw::AtCompDir);
+}
+
+// The routine is the function that was compiled, not one inlined into it, so
+// the line is the one in that function's own source where the inlined code
+// (a send, say) was written. Its name is the qualified one: the linkage name
+// in the debug information, else the symbol (functions of internal linkage
+// may have no linkage name), else the plain name.
+Place resolve(dw::Module* module, dw::Addr pc) {
+  Place place;
+  const char* plainName = nullptr;
+  dw::Addr bias = 0;
+  if (dw::Die* cu = dwApi->moduleAddrDie(module, pc, &bias)) {
+    dw::Die function;
+    if (findFunction(cu, pc - bias, function, 0)) {
+      place.routine = routineNameOf(&function, false);
+      plainName = routineNameOf(&function, true);
+      dw::Die inlined;
+      if (findInlined(&function, pc - bias, inlined, 0)) callSiteOf(cu, &inlined, place);
+    }
+  }
+  if (place.file == nullptr) {
+    if (dw::Line* record = dwApi->moduleGetSrc(module, pc)) {
+      place.file = dwApi->lineInfo(record, nullptr, &place.line, nullptr, nullptr, nullptr);
+      place.compDir = dwApi->lineCompDir(record);
+    }
+  }
+  if (place.routine == nullptr) {
+    dw::Off offset = 0;
+    dw::Sym symbol;
+    place.routine = dwApi->moduleAddrInfo(module, pc, &offset, &symbol, nullptr, nullptr, nullptr);
+  }
+  if (place.routine == nullptr) place.routine = plainName;
+  return place;
+}
+
+// The file as the debug information records it: libdw puts the compilation
+// directory before a name recorded relative to it; that is taken off again.
+const char* recordedFile(const char* file, const char* compDir) {
+  if (compDir == nullptr || compDir[0] == '\0') return file;
+  size_t n = strlen(compDir);
+  if (strncmp(file, compDir, n) == 0 && file[n] == '/') return file + n + 1;
+  return file;
+}
+
+int32_t describe(dw::Addr pc, char* buffer, int32_t capacity) {
+  dw::Module* module = dwApi->addrModule(session, pc);
+  if (module == nullptr) return 0;
+  Place place = resolve(module, pc);
+  bool hasLine = place.file != nullptr && place.line > 0;
+  if (place.routine == nullptr && !hasLine) return 0;
+  TextOut out(buffer, capacity);
+  if (place.routine != nullptr) {
+    appendRoutineName(place.routine, out);
+  } else {
+    out.put('?');
+  }
+  if (hasLine) {
+    out.append(" (");
+    out.append(recordedFile(place.file, place.compDir));
+    out.put(':');
+    out.appendDecimal(static_cast<uint32_t>(place.line));
+    out.put(')');
+  }
+  return out.count();
+}
+
+}  // namespace
+
+int32_t LoadAddressInfo(uint32_t position, char* buffer, int32_t capacity) {
+  // A return address: the call lies just before it.
+  if (position == 0 || !inMainExecutable(position - 1)) return 0;
+  pthread_once(&once, openSession);
+  if (session == nullptr) return 0;
+  pthread_mutex_lock(&lock);
+  int32_t count = describe(position - 1, buffer, capacity);
+  pthread_mutex_unlock(&lock);
+  return count;
+}

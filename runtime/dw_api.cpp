@@ -1,0 +1,61 @@
+#include "dw_api.h"
+
+#include <dlfcn.h>
+#include <pthread.h>
+
+namespace vessa::rt::dw {
+
+namespace {
+
+pthread_once_t once = PTHREAD_ONCE_INIT;
+Api table;
+const Api* loaded;
+
+template <typename F>
+bool resolve(void* library, const char* name, F& function) {
+  function = reinterpret_cast<F>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// A function whose signature changed: the version that has this signature.
+template <typename F>
+bool resolve(void* library, const char* name, const char* version, F& function) {
+  function = reinterpret_cast<F>(dlvsym(library, name, version));
+  return function != nullptr;
+}
+
+void load() {
+  void* library = dlopen("libdw.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return;
+  Api& a = table;
+  bool ok = resolve(library, "dwfl_begin", a.begin) && resolve(library, "dwfl_end", a.end) && resolve(library, "dwfl_report_begin", a.reportBegin) &&
+            resolve(library, "dwfl_report_elf", "ELFUTILS_0.156", a.reportElf) && resolve(library, "dwfl_report_end", a.reportEnd) &&
+            resolve(library, "dwfl_addrmodule", a.addrModule) &&
+            resolve(library, "dwfl_module_getsrc", a.moduleGetSrc) &&
+            resolve(library, "dwfl_lineinfo", a.lineInfo) &&
+            resolve(library, "dwfl_line_comp_dir", a.lineCompDir) &&
+            resolve(library, "dwfl_module_addrdie", a.moduleAddrDie) &&
+            resolve(library, "dwfl_module_addrinfo", a.moduleAddrInfo) &&
+            resolve(library, "dwarf_child", a.child) &&
+            resolve(library, "dwarf_siblingof", a.siblingOf) && resolve(library, "dwarf_haspc", a.hasPc) && resolve(library, "dwarf_tag", a.tag) &&
+            resolve(library, "dwarf_attr", a.attr) && resolve(library, "dwarf_attr_integrate", a.attrIntegrate) &&
+            resolve(library, "dwarf_formstring", a.formString) && resolve(library, "dwarf_formudata", a.formUdata) &&
+            resolve(library, "dwarf_getsrcfiles", a.getSrcFiles) && resolve(library, "dwarf_filesrc", a.fileSrc) &&
+            resolve(library, "dwfl_build_id_find_elf", a.buildIdFindElf) &&
+            resolve(library, "dwfl_standard_find_debuginfo", a.standardFindDebuginfo) &&
+            resolve(library, "dwfl_offline_section_address", a.offlineSectionAddress);
+  if (!ok) {
+    dlclose(library);
+    return;
+  }
+  loaded = &table;
+}
+
+}  // namespace
+
+const Api* api() {
+  pthread_once(&once, load);
+  return loaded;
+}
+
+}  // namespace vessa::rt::dw
