@@ -117,9 +117,11 @@ void onCatch(Thrown thrown) {
 [[gnu::noinline]] Object* errorOn(Object* self, MessageId, Object* const* args, unsigned) {
   VESSA_FRAME();
   Object* handler = args[0];
-  return attempt(
-      &onCatch, [&] { return send(handler, message(names::invoke, 1, kFunction), self); },
-      [&](Object*) -> Object* { raise(self); });
+  Try t(&onCatch);
+  if (!VESSA_TRY(t)) raise(self);
+  Object* answer = send(handler, message(names::invoke, 1, kFunction), self);
+  t.close();
+  return answer;
 }
 
 // --- tables -------------------------------------------------------------

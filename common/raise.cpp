@@ -33,7 +33,9 @@ void passOn(Thrown thrown) {
   raise(thrown);
 }
 
-Object* build(Thrown thrown) {
+// Inlined into the catches here, so that the error's call stack names the
+// catch that built it.
+[[gnu::always_inline]] Object* build(Thrown thrown) {
   if (!isDeferred(thrown)) return thrown[0];
   const MessageId constructor = static_cast<const MessageObject*>(thrown[0])->id;
   return send(thrown[1], constructor, thrown + 2, countOf(constructor) - 1);

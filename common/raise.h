@@ -70,20 +70,46 @@ Object* build(Thrown thrown);
 [[noreturn]] void dropCatch(Thrown thrown);
 [[noreturn]] void inspectingCatch(Thrown thrown);
 
-// Runs `body` inside a try whose catch is `code`. When the catch cuts back,
-// `handle` gets what it caught (null from dropCatch). Either way the previous
-// catch is the innermost again afterwards.
+// A try. Its catch becomes the innermost while it is open; the code after
+// the try is chosen by VESSA_TRY, which must be called in the routine that
+// holds the try, since the catch comes back into that routine's frame:
+//
+//   Try t(&inspectingCatch);
+//   if (VESSA_TRY(t)) { ...body...; t.close(); } else { ...t.caught()... }
+//
+// When the catch cuts back, the previous catch is already the innermost.
+class Try {
+ public:
+  explicit Try(CatchCode code) : frame_{code, &resume, frames::top, handlers::head(), nullptr} {
+    handlers::setHead(&frame_);
+  }
+  Try(const Try&) = delete;
+  Try& operator=(const Try&) = delete;
+
+  // The body ended normally: the previous catch is the innermost again.
+  void close() { handlers::setHead(frame_.previous); }
+  // What the catch handed over when it cut back (null from dropCatch).
+  Object* caught() const { return frame_.caught; }
+
+  jmp_buf resume;
+
+ private:
+  HandlerFrame frame_;
+};
+
+#define VESSA_TRY(t) (_setjmp((t).resume) == 0)
+
+// Runs `body` inside a try whose catch is `code`; when the catch cuts back,
+// `handle` gets what it caught.
 template <class Body, class Handle>
 Object* attempt(CatchCode code, Body&& body, Handle&& handle) {
-  jmp_buf resume;
-  HandlerFrame frame{code, &resume, frames::top, handlers::head(), nullptr};
-  handlers::setHead(&frame);
-  if (_setjmp(resume) == 0) {
+  Try t(code);
+  if (VESSA_TRY(t)) {
     Object* result = body();
-    handlers::setHead(frame.previous);
+    t.close();
     return result;
   }
-  return handle(frame.caught);
+  return handle(t.caught());
 }
 
 }  // namespace vessa

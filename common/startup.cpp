@@ -84,17 +84,23 @@ const MethodTable kHandler{{&kHandler}, &kHandlerName, &classes::Object, std::si
 // builds a deferred error on top of the failing call, so the report's call
 // stack shows it; then the stack is cut back to here. The stop events run
 // outside the handler, after a normal return and before a report alike.
-[[gnu::noinline]] Object* entryInvoke(Object* self, MessageId, Object* const*, unsigned) {
-  VESSA_FRAME();
-  Object* error = attempt(
-      &inspectingCatch,
-      [] {
-        send(running->object(), message(names::invoke, 0, kFunction));
-        return static_cast<Object*>(nullptr);
-      },
-      [](Object* caught) { return caught; });
+// After the program object: the stop events, then, if an error escaped, the
+// error's `on` with the handler object.
+void finish(Object* error) {
   if (running->stopping != nullptr) running->stopping();
   if (error != nullptr) send(error, message(names::on, 2), ref(kHandler));
+}
+
+[[gnu::noinline]] Object* entryInvoke(Object* self, MessageId, Object* const*, unsigned) {
+  VESSA_FRAME();
+  Try topLevel(&inspectingCatch);
+  if (VESSA_TRY(topLevel)) {
+    send(running->object(), message(names::invoke, 0, kFunction));
+    topLevel.close();
+    finish(nullptr);
+  } else {
+    finish(topLevel.caught());
+  }
   return self;
 }
 
@@ -117,7 +123,7 @@ void exhausted() { std::abort(); }
 }  // namespace
 
 // Keeps no frame: the first position below it is the runtime library's.
-void startUp() { entryInvoke(ref(kEntry), 0, nullptr, 0); }
+[[gnu::noinline]] void startUp() { entryInvoke(ref(kEntry), 0, nullptr, 0); }
 
 void entryRoutine() {
   // The heap's roots: the static-root area and the stack below this point.
