@@ -33,16 +33,20 @@ void passOn(Thrown thrown) {
   raise(thrown);
 }
 
-// Inlined into the catches here, so that the error's call stack names the
-// catch that built it.
-[[gnu::always_inline]] Object* build(Thrown thrown) {
+namespace {
+// Inlined into each catch that builds, so that the error's call stack names
+// that catch.
+[[gnu::always_inline]] inline Object* buildHere(Thrown thrown) {
   if (!isDeferred(thrown)) return thrown[0];
   const MessageId constructor = static_cast<const MessageObject*>(thrown[0])->id;
   return send(thrown[1], constructor, thrown + 2, countOf(constructor) - 1);
 }
+}  // namespace
+
+Object* build(Thrown thrown) { return buildHere(thrown); }
 
 void dropCatch(Thrown) { cutBack(nullptr); }
 
-void inspectingCatch(Thrown thrown) { cutBack(build(thrown)); }
+void inspectingCatch(Thrown thrown) { cutBack(buildHere(thrown)); }
 
 }  // namespace vessa
