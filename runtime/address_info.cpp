@@ -5,7 +5,6 @@
 // call in the function's own source.
 #include <fcntl.h>
 #include <limits.h>
-#include <pthread.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -19,8 +18,7 @@ using namespace vessa::rt;
 
 namespace {
 
-pthread_once_t once = PTHREAD_ONCE_INIT;
-pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+bool opened;
 const dw::Api* dwApi;
 dw::Dwfl* session;  // the process's one Dwfl: the main executable at its load bias
 dw::Callbacks callbacks;
@@ -230,10 +228,11 @@ int32_t describe(dw::Addr pc, char* buffer, int32_t capacity) {
 int32_t LoadAddressInfo(uint32_t position, char* buffer, int32_t capacity) {
   // A return address: the call lies just before it.
   if (position == 0 || !inMainExecutable(position - 1)) return 0;
-  pthread_once(&once, openSession);
+  // The programs run on one thread: a flag is enough to open the session once.
+  if (!opened) {
+    opened = true;
+    openSession();
+  }
   if (session == nullptr) return 0;
-  pthread_mutex_lock(&lock);
-  int32_t count = describe(position - 1, buffer, capacity);
-  pthread_mutex_unlock(&lock);
-  return count;
+  return describe(position - 1, buffer, capacity);
 }

@@ -1,13 +1,12 @@
 #include "dw_api.h"
 
 #include <dlfcn.h>
-#include <pthread.h>
 
 namespace vessa::rt::dw {
 
 namespace {
 
-pthread_once_t once = PTHREAD_ONCE_INIT;
+bool tried;
 Api table;
 const Api* loaded;
 
@@ -53,8 +52,12 @@ void load() {
 
 }  // namespace
 
+// The programs run on one thread: a flag is enough to load libdw once.
 const Api* api() {
-  pthread_once(&once, load);
+  if (!tried) {
+    tried = true;
+    load();
+  }
   return loaded;
 }
 

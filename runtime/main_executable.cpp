@@ -1,7 +1,6 @@
 #include "main_executable.h"
 
 #include <link.h>
-#include <pthread.h>
 
 namespace vessa::rt {
 
@@ -14,7 +13,7 @@ struct Segment {
 
 constexpr int kMaxSegments = 16;
 
-pthread_once_t once = PTHREAD_ONCE_INIT;
+bool found;
 uintptr_t bias;
 Segment segments[kMaxSegments];
 int segmentCount;
@@ -31,19 +30,24 @@ int recordMainProgram(dl_phdr_info* info, size_t, void*) {
   return 1;
 }
 
-void find() { dl_iterate_phdr(recordMainProgram, nullptr); }
+// The programs run on one thread: a flag is enough to do this once.
+void find() {
+  if (found) return;
+  found = true;
+  dl_iterate_phdr(recordMainProgram, nullptr);
+}
 
 }  // namespace
 
 bool inMainExecutable(uintptr_t address) {
-  pthread_once(&once, find);
+  find();
   for (int i = 0; i < segmentCount; ++i)
     if (address >= segments[i].begin && address < segments[i].end) return true;
   return false;
 }
 
 uintptr_t mainExecutableBias() {
-  pthread_once(&once, find);
+  find();
   return bias;
 }
 
