@@ -1,29 +1,15 @@
 // Sending messages: dispatch by bisection of one complete method table.
 #pragma once
 
+#include "lookup.h"
 #include "messages.h"
 #include "object.h"
 
 namespace vessa {
 
-// The method that `table` holds for `m`, or null. The range halves around its
-// middle entry, index floor(n/2), until it is empty; only a match of all 32
-// bits finds a method.
+// The method that `table` holds for `m`, or null.
 [[gnu::always_inline]] inline Method lookup(const MethodTable* table, MessageId m) {
-  const MethodEntry* first = table->entries;
-  Word n = table->count;
-  while (n != 0) {
-    const Word half = n / 2;
-    const MethodEntry* middle = first + half;
-    if (m == middle->message) return middle->method;
-    if (m < middle->message) {
-      n = half;
-    } else {
-      first = middle + 1;
-      n -= half + 1;
-    }
-  }
-  return nullptr;
+  return lookup(table->entries, table->count, m);
 }
 
 // The common dispatcher, slot 0 of most tables: finds the method and hands the
