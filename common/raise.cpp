@@ -1,37 +1,21 @@
 #include "raise.h"
 
-#include <cstdlib>
-
 #include "dispatch.h"
 #include "message_object.h"
 #include "messages.h"
 
 namespace vessa {
 
-void raise(Thrown thrown) {
-  HandlerFrame* innermost = handlers::head();
-  if (innermost == nullptr) std::abort();
-  innermost->code(thrown);
-  __builtin_unreachable();
-}
+void raise(Thrown thrown) { Catching<HandlerChain>::raise(thrown); }
 
 void raise(Object* error) {
   Object* const thrown[] = {error};
   raise(thrown);
 }
 
-void cutBack(Object* caught) {
-  HandlerFrame* innermost = handlers::head();
-  handlers::setHead(innermost->previous);
-  frames::top = innermost->frame;
-  innermost->caught = caught;
-  _longjmp(*innermost->resume, 1);
-}
+void cutBack(Object* caught) { Catching<HandlerChain>::cutBack(caught); }
 
-void passOn(Thrown thrown) {
-  handlers::setHead(handlers::head()->previous);
-  raise(thrown);
-}
+void passOn(Thrown thrown) { Catching<HandlerChain>::passOn(thrown); }
 
 namespace {
 // Inlined into each catch that builds, so that the error's call stack names

@@ -1,28 +1,17 @@
-// Raising and catching.
+// Raising and catching in the newer release.
 //
-// A try makes its catch the innermost of the handler chain and remembers the
-// stack and frame positions at the try. A raise leaves what it throws on top
-// of the stack and calls the innermost catch there, with the frames of the
-// failing call still in place: a catch that inspects builds a deferred error
-// at that moment, so the error's call stack holds the failing call. Only then
-// does the catch cut the stack back to its try.
+// Its handler state is a chain of handler frames, innermost first, each in
+// the frame of its try; one word points at the innermost. The raise, the
+// catches and the try are those of catching.h over this chain.
 #pragma once
 
 #include <setjmp.h>
 
+#include "catching.h"
 #include "frame.h"
 #include "object.h"
 
 namespace vessa {
-
-// What a raise leaves on top of the stack: [0] an error object; or, for a
-// deferred error, a constant Message naming an error constructor, then the
-// error class, then the constructor's arguments.
-using Thrown = Object* const*;
-
-// The code of a catch. It runs on top of the failing call and ends by cutting
-// back to its try (cutBack) or by passing the raise on (passOn).
-using CatchCode = void (*)(Thrown thrown);
 
 // One link of the handler chain.
 struct HandlerFrame {
@@ -42,6 +31,23 @@ inline Word* headWord = &defaultHead;
 inline HandlerFrame* head() { return reinterpret_cast<HandlerFrame*>(*headWord); }
 inline void setHead(HandlerFrame* h) { *headWord = reinterpret_cast<Word>(h); }
 }  // namespace handlers
+
+// The handler chain as a handler state (catching.h).
+struct HandlerChain {
+  using Record = HandlerFrame;
+  static void install(HandlerFrame& record, CatchCode code, jmp_buf* resume) {
+    record = {code, resume, frames::top, handlers::head(), nullptr};
+    handlers::setHead(&record);
+  }
+  static void restore(const HandlerFrame& record) { handlers::setHead(record.previous); }
+  static CatchCode code() {
+    const HandlerFrame* h = handlers::head();
+    return h == nullptr ? nullptr : h->code;
+  }
+  static HandlerFrame* innermost() { return handlers::head(); }
+  static jmp_buf* resumePoint() { return handlers::head()->resume; }
+  static Frame* framePosition() { return handlers::head()->frame; }
+};
 
 // Passes control to the innermost catch. With no catch in force nothing of
 // the program can deal with the error, and the process aborts.
@@ -70,34 +76,9 @@ Object* build(Thrown thrown);
 [[noreturn]] void dropCatch(Thrown thrown);
 [[noreturn]] void inspectingCatch(Thrown thrown);
 
-// A try. Its catch becomes the innermost while it is open; the code after
-// the try is chosen by VESSA_TRY, which must be called in the routine that
-// holds the try, since the catch comes back into that routine's frame:
-//
-//   Try t(&inspectingCatch);
-//   if (VESSA_TRY(t)) { ...body...; t.close(); } else { ...t.caught()... }
-//
-// When the catch cuts back, the previous catch is already the innermost.
-class Try {
- public:
-  explicit Try(CatchCode code) : frame_{code, &resume, frames::top, handlers::head(), nullptr} {
-    handlers::setHead(&frame_);
-  }
-  Try(const Try&) = delete;
-  Try& operator=(const Try&) = delete;
-
-  // The body ended normally: the previous catch is the innermost again.
-  void close() { handlers::setHead(frame_.previous); }
-  // What the catch handed over when it cut back (null from dropCatch).
-  Object* caught() const { return frame_.caught; }
-
-  jmp_buf resume;
-
- private:
-  HandlerFrame frame_;
-};
-
-#define VESSA_TRY(t) (_setjmp((t).resume) == 0)
+// A try on the handler chain (catching.h): its catch is the innermost while
+// it is open.
+using Try = BasicTry<HandlerChain>;
 
 // Runs `body` inside a try whose catch is `code`; when the catch cuts back,
 // `handle` gets what it caught.
