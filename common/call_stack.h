@@ -3,6 +3,7 @@
 #pragma once
 
 #include "object.h"
+#include "runtime_texts.h"
 #include "text.h"
 
 namespace vessa {
@@ -14,13 +15,18 @@ struct CallStackObject : Object {
 
 inline constexpr unsigned kCallStackDepth = 64;
 
-// Records the calls in progress: the walk starts at this routine's own frame
-// and follows the frame chain outward, over marker frames, for at most 64
-// positions.
-[[gnu::noinline]] CallStackObject* newCallStack();
+// Records the calls in progress as an object of `klass`, the release's
+// CallStack: the walk starts at this routine's own frame and follows the
+// frame chain outward, over marker frames, for at most 64 positions.
+[[gnu::noinline]] CallStackObject* newCallStack(const MethodTable* klass);
 
 // One line per position that the runtime library can name, each ended by a
-// line feed; the lines are looked up now, not when the positions were taken.
-String* callStackText(const CallStackObject* stack);
+// line feed, made into one text by `make`; the lines are looked up now, not
+// when the positions were taken.
+Object* callStackText(const CallStackObject* stack, MakeText make);
+
+inline String* callStackText(const CallStackObject* stack) {
+  return static_cast<String*>(callStackText(stack, &makeString));
+}
 
 }  // namespace vessa

@@ -11,8 +11,10 @@
 
 #include "text.h"
 
-#define VESSA_CLASS_NAME(variable, table, module, name)                                   \
-  constexpr ::vessa::String variable = ::vessa::literal(name);                            \
-  [[gnu::used, gnu::section("vessa_classes")]] constexpr VessaClassName variable##_full { \
-    &(table), module name                                                                 \
-  }
+#define VESSA_CLASS_NAME(variable, table, module, name)        \
+  constexpr ::vessa::String variable = ::vessa::literal(name); \
+  VESSA_CLASS_FULL_NAME(variable##_full, table, module name)
+
+// Registers only the full name, for a class whose table holds no name text.
+#define VESSA_CLASS_FULL_NAME(variable, table, fullName) \
+  [[gnu::used, gnu::section("vessa_classes")]] constexpr VessaClassName variable { &(table), fullName }

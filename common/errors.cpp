@@ -39,7 +39,7 @@ namespace {
   VESSA_FRAME();
   auto* e = static_cast<ExceptionObject*>(klass->vmt->entries[1].method(klass, 0, nullptr, 0));
   e->text = static_cast<String*>(args[0]);
-  e->callStack = newCallStack();
+  e->callStack = newCallStack(&classes::CallStack);
   return e;
 }
 

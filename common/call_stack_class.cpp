@@ -1,0 +1,30 @@
+// CallStack of the newer release: its printable text is the call-stack text.
+#include <iterator>
+
+#include "call_stack.h"
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "object_methods.h"
+
+namespace vessa {
+namespace {
+Object* callStackToPrintable(Object* self, MessageId, Object* const*, unsigned) {
+  return callStackText(static_cast<CallStackObject*>(self));
+}
+
+constexpr MethodEntry kEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::equal, 2), &objectEqual},
+    {message(names::notequal, 2), &objectNotEqual},
+    {message(names::toPrintable, 1), &callStackToPrintable},
+};
+static_assert(isSorted(kEntries));
+
+VESSA_CLASS_NAME(kName, classes::CallStack, "system", "'CallStack");
+}  // namespace
+
+// Call stacks are made by error constructors only, bound directly.
+const MethodTable classes::CallStack{{&classes::Object_class}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
+
+}  // namespace vessa
