@@ -4,6 +4,9 @@
 #include "class_name.h"
 #include "classes.h"
 #include "dispatch.h"
+#include "errors.h"
+#include "frame.h"
+#include "int_number.h"
 #include "object_methods.h"
 #include "text.h"
 
@@ -16,10 +19,34 @@ Object* textOf(Object* value) {
 
 namespace {
 
-// `toString`: chooses the conversion by the class of the argument; a value
-// without a conversion of its own gives its printable text.
+// `toString`: chooses the conversion by the class of the argument and its
+// bases: an integer gives its decimal text; a value without a conversion of
+// its own gives its printable text (a Date, for one, overrides that).
 Object* toString(Object*, MessageId, Object* const* args, unsigned) {
+  if (isInstanceOf(args[0], &classes::IntNumber)) return decimalText(static_cast<IntNumberObject*>(args[0])->value);
   return send(args[0], message(names::toPrintable, 1));
+}
+
+// `toInt`: the text of the value as a whole number. An optional minus sign
+// as the first byte, then at least one digit and nothing but digits: nothing
+// is trimmed. The value is kept modulo 2^32 with no overflow check, and its
+// 32 bits are read as a signed number. Anything else is a format error.
+[[gnu::noinline]] Object* toInt(Object*, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  const String* text = asString(textOf(args[0]));
+  const char* p = text->bytes;
+  const char* const end = p + text->length;
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  if (p == end) raiseDeferred(classes::FormatException);
+  std::uint32_t value = 0;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) raiseDeferred(classes::FormatException);
+    value = value * 10 + digit;
+  }
+  if (negative) value = 0u - value;
+  return newIntNumber(static_cast<std::int32_t>(value));
 }
 
 constexpr MethodEntry kEntries[] = {
@@ -28,6 +55,7 @@ constexpr MethodEntry kEntries[] = {
     {message(names::notequal, 2), &objectNotEqual},
     {message(names::toPrintable, 1), &objectToPrintable},
     {message(names::toString, 1, kFunction), &toString},
+    {message(names::toInt, 1, kFunction), &toInt},
 };
 static_assert(isSorted(kEntries));
 

@@ -14,6 +14,20 @@ IntNumberObject* newIntNumber(std::int32_t value) {
   return n;
 }
 
+String* decimalText(std::int32_t value) {
+  char digits[11];  // "-2147483648" is the longest
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  // The magnitude is taken unsigned, so that the most negative value has one.
+  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--first = '-';
+  return newString(first, static_cast<Word>(end - first));
+}
+
 namespace {
 VESSA_CLASS_NAME(kName, classes::IntNumber, "system", "'IntNumber");
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "object.h"
+#include "text.h"
 
 namespace vessa {
 
@@ -12,5 +13,9 @@ struct IntNumberObject : Object {
 };
 
 IntNumberObject* newIntNumber(std::int32_t value);
+
+// The decimal text of a value: most significant digit first, no leading
+// zeros, "0" for zero, a minus sign first when negative.
+String* decimalText(std::int32_t value);
 
 }  // namespace vessa
