@@ -1,0 +1,16 @@
+#include "base_value.h"
+
+#include "class_name.h"
+#include "classes.h"
+#include "object_methods.h"
+
+namespace vessa {
+namespace {
+VESSA_CLASS_NAME(kName, classes::BaseValue, "system", "'BaseValue");
+}
+
+// Values answer what every object answers; the classes derived from it add
+// their own messages.
+const MethodTable classes::BaseValue{{&classes::Object_class}, &kName, &classes::Object, 4, 0, kObjectEntries};
+
+}  // namespace vessa

@@ -1,0 +1,35 @@
+#include <iterator>
+#include "date_formatter_op.h"
+
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "object_methods.h"
+
+namespace vessa {
+
+String* toShortTimeString(const DateObject* date) { return toShortTime(toTimeStruct(date)); }
+
+namespace {
+
+Object* toShortTimeStringMethod(Object*, MessageId, Object* const* args, unsigned) {
+  return toShortTimeString(static_cast<DateObject*>(args[0]));
+}
+
+constexpr MethodEntry kEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::equal, 2), &objectEqual},
+    {message(names::notequal, 2), &objectNotEqual},
+    {message(names::toPrintable, 1), &objectToPrintable},
+    {message(names::toShortTimeString, 1, kFunction), &toShortTimeStringMethod},
+};
+static_assert(isSorted(kEntries));
+
+VESSA_CLASS_NAME(kName, dateFormatterOp, "extensions", "'dateFormatterOp");
+
+}  // namespace
+
+const MethodTable dateFormatterOp{{&dateFormatterOp}, &kName, &classes::Object, std::size(kEntries), kStateless,
+                                  kEntries};
+
+}  // namespace vessa

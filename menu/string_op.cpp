@@ -1,0 +1,45 @@
+#include <iterator>
+#include "string_op.h"
+
+#include <string>
+
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "object_methods.h"
+
+namespace vessa {
+
+String* padLeft(String* text, const CharValueObject* fill, const IntNumberObject* width) {
+  if (width->value <= 0 || static_cast<Word>(width->value) <= text->length) return text;
+  const Word copies = static_cast<Word>(width->value) - text->length;
+  std::string bytes;
+  bytes.reserve(copies * fill->length + text->length);
+  for (Word i = 0; i < copies; ++i) bytes.append(fill->bytes, fill->length);
+  bytes.append(text->bytes, text->length);
+  return newString(bytes.data(), static_cast<Word>(bytes.size()));
+}
+
+namespace {
+
+Object* padLeftMethod(Object*, MessageId, Object* const* args, unsigned) {
+  return padLeft(static_cast<String*>(args[0]), static_cast<const CharValueObject*>(args[1]),
+                 static_cast<const IntNumberObject*>(args[2]));
+}
+
+constexpr MethodEntry kEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::equal, 2), &objectEqual},
+    {message(names::notequal, 2), &objectNotEqual},
+    {message(names::toPrintable, 1), &objectToPrintable},
+    {message(names::padLeft, 3, kFunction), &padLeftMethod},
+};
+static_assert(isSorted(kEntries));
+
+VESSA_CLASS_NAME(kName, stringOp, "system", "'stringOp");
+
+}  // namespace
+
+const MethodTable stringOp{{&stringOp}, &kName, &classes::Object, std::size(kEntries), kStateless, kEntries};
+
+}  // namespace vessa

@@ -1,0 +1,14 @@
+#include "system_time.h"
+
+#include "base_value.h"
+#include "class_name.h"
+#include "object_methods.h"
+
+namespace vessa {
+namespace {
+VESSA_CLASS_NAME(kName, classes::SystemTime, "system'calendar", "'SystemTime");
+}
+
+const MethodTable classes::SystemTime{{&classes::Object_class}, &kName, &classes::BaseValue, 4, 0, kObjectEntries};
+
+}  // namespace vessa

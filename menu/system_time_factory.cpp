@@ -1,0 +1,60 @@
+#include <iterator>
+#include "system_time_factory.h"
+
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "object_methods.h"
+#include "time_struct.h"
+
+namespace vessa {
+
+// The status of gettimeofday is not looked at: a failed read leaves the zero
+// instant.
+void readNow(SystemTimeObject* target) {
+  target->seconds = 0;
+  target->microseconds = 0;
+  gettimeofday(asTimeval(target), nullptr);
+}
+
+// The UTC broken-down time of the reading, read back as local time. A Date
+// carries no zone, so this instant lies the zone's offset away from the true
+// one; where the UTC wall clock falls into a span of local time that the
+// zone skips, mktime's normalisation of it stands.
+void readUtcNow(SystemTimeObject* target) {
+  readNow(target);
+  TimeStructObject* utc = newTimeStruct();
+  writeUtc(utc, target);
+  readTo(utc, target);
+}
+
+namespace {
+
+Object* readNowMethod(Object* self, MessageId, Object* const* args, unsigned) {
+  readNow(static_cast<SystemTimeObject*>(args[0]));
+  return self;
+}
+
+Object* readUtcNowMethod(Object* self, MessageId, Object* const* args, unsigned) {
+  readUtcNow(static_cast<SystemTimeObject*>(args[0]));
+  return self;
+}
+
+constexpr MethodEntry kEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::equal, 2), &objectEqual},
+    {message(names::notequal, 2), &objectNotEqual},
+    {message(names::toPrintable, 1), &objectToPrintable},
+    {message(names::readNow, 2), &readNowMethod},
+    {message(names::readUtcNow, 2), &readUtcNowMethod},
+};
+static_assert(isSorted(kEntries));
+
+VESSA_CLASS_NAME(kName, systemTimeFactory, "system'calendar", "'systemTimeFactory");
+
+}  // namespace
+
+const MethodTable systemTimeFactory{{&systemTimeFactory}, &kName, &classes::Object, std::size(kEntries), kStateless,
+                                    kEntries};
+
+}  // namespace vessa
