@@ -1,0 +1,59 @@
+#include "base_function.h"
+
+#include <iterator>
+
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "object_entries.h"
+
+namespace vessa::older {
+
+namespace {
+Object* asFunction(Object* self) { return send(self, message(kGet, subjects::func, 0)); }
+}  // namespace
+
+Object* functionCall(Object* self, MessageId, Object* const*, unsigned) { return self; }
+
+Object* functionFunc(Object* self, MessageId, Object* const*, unsigned) { return self; }
+
+Object* functionIf(Object* self, MessageId, Object* const* args, unsigned) {
+  while (send(args[0], message(kSend, subjects::when, 1), self) != nullptr) {
+  }
+  return self;
+}
+
+Object* functionUntil(Object* self, MessageId, Object* const* args, unsigned) {
+  do send(self, message(kCall, subjects::eval, 0));
+  while (send(args[0], message(kGet, subjects::bool_, 0)) != truth(true));
+  return self;
+}
+
+Object* functionTo(Object* self, MessageId, Object* const* args, unsigned) {
+  return send(args[0], message(kSend, subjects::sendTo, 2), args[1], asFunction(self));
+}
+
+Object* functionToWith(Object* self, MessageId, Object* const* args, unsigned) {
+  return send(args[0], message(kSend, subjects::sendTo_with, 3), args[1], args[2], asFunction(self));
+}
+
+namespace {
+constexpr MethodEntry kEntries[] = {
+    {kDispatch, &dispatch},
+    {message(kCompare, subjects::equal, 1), &objectEqual},
+    {message(kCall, subjects::eval, 0), &functionCall},
+    {message(kGet, subjects::func, 0), &functionFunc},
+    {message(kSend, subjects::if_, 1), &functionIf},
+    {message(kSend, subjects::until, 1), &functionUntil},
+    {message(kSend, subjects::notequal, 1), &objectNotEqual},
+    {message(kSend, subjects::to, 2), &functionTo},
+    {message(kSend, subjects::to_with, 3), &functionToWith},
+};
+static_assert(isSorted(kEntries));
+
+VESSA_CLASS_FULL_NAME(kName, classes::BaseFunction, "system'BaseFunction");
+}  // namespace
+
+const MethodTable classes::BaseFunction{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kEntries), 0, kEntries};
+
+}  // namespace vessa::older

@@ -1,0 +1,25 @@
+// BaseFunction: the older release's class of function objects. A class
+// derived from it lists these methods in its own complete table.
+#pragma once
+
+#include "object.h"
+
+namespace vessa::older {
+
+// The function call without argument: BaseFunction's does nothing and answers
+// the object.
+Object* functionCall(Object* self, MessageId, Object* const*, unsigned);
+// `func$`: the object itself.
+Object* functionFunc(Object* self, MessageId, Object* const*, unsigned);
+// `if` of a truth value: asks it, again and again, to run this function
+// (`when`) and stops at the first empty answer; answers the object.
+Object* functionIf(Object* self, MessageId, Object* const* args, unsigned);
+// `until` of a truth value: runs this function, then asks the argument for
+// `bool$`, and repeats until that is true; answers the object.
+Object* functionUntil(Object* self, MessageId, Object* const* args, unsigned);
+// The forwarding forms, with this object typed as a function (`func$`) as the
+// argument that the target gets last.
+Object* functionTo(Object* self, MessageId, Object* const* args, unsigned);
+Object* functionToWith(Object* self, MessageId, Object* const* args, unsigned);
+
+}  // namespace vessa::older

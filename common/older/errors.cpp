@@ -1,0 +1,197 @@
+#include "errors.h"
+
+#include <iterator>
+
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "frame.h"
+#include "handler_state.h"
+#include "message_object.h"
+#include "object_entries.h"
+#include "runtime_texts.h"
+
+namespace vessa::older {
+
+namespace {
+const MessageObject kNewWithoutArgumentsMessage{{VESSA_OLDER_CLASS(classes::Message)}, kNewWithoutArguments};
+}  // namespace
+
+void raiseDeferred(const MethodTable& errorClass) {
+  Object* const deferred[] = {ref(kNewWithoutArgumentsMessage), ref(errorClass)};
+  raise(deferred);
+}
+
+namespace {
+
+// --- constructors (class side: `self` is the class) -----------------------
+
+// The constructor with a text, which every other one ends in: the text first,
+// then the call stack of this moment.
+[[gnu::noinline]] Object* newWithText(Object* klass, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  auto* e = static_cast<ErrorObject*>(tableOf(klass)->entries[1].method(klass, kAllocate, nullptr, 0));
+  e->text = static_cast<LiteralValue*>(args[0]);
+  e->callStack = newCallStack(VESSA_OLDER_CLASS(classes::CallStack));
+  return e;
+}
+
+Object* newWithText(Object* klass, const LiteralValue* text) {
+  Object* const args[] = {const_cast<LiteralValue*>(text)};
+  return newWithText(klass, 0, args, 1);
+}
+
+// The constructor without arguments: the class's fixed text.
+template <const LiteralValue& Text>
+[[gnu::noinline]] Object* newWithoutArguments(Object* klass, MessageId, Object* const*, unsigned) {
+  VESSA_FRAME();
+  return newWithText(klass, &Text);
+}
+
+const LiteralValue kMethod = VESSA_LITERAL("Method ");
+const LiteralValue kSpacedMethod = VESSA_LITERAL(" : Method ");
+const LiteralValue kNotFound = VESSA_LITERAL(" not found");
+
+LiteralValue* nameOf(MessageId m) { return static_cast<LiteralValue*>(lookUpMessageName(m, &newLiteral)); }
+
+// MethodNotFoundException's constructor with a Message.
+[[gnu::noinline]] Object* notFoundNewMessage(Object* klass, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  return newWithText(klass, concat({&kMethod, nameOf(static_cast<MessageObject*>(args[0])->id), &kNotFound}));
+}
+
+// MethodNotFoundException's constructor with a receiver and a bare message
+// identifier, that of a dispatch miss: the class name is looked up before
+// the message name, and both before the call stack.
+[[gnu::noinline]] Object* notFoundNewObjectMessage(Object* klass, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  const auto* receiverClass = static_cast<LiteralValue*>(lookUpClassName(args[0], &newLiteral));
+  const MessageId missed = reinterpret_cast<Word>(args[1]);
+  return newWithText(klass, concat({receiverClass, &kSpacedMethod, nameOf(missed), &kNotFound}));
+}
+
+// --- instance side ----------------------------------------------------------
+
+ErrorObject* self(Object* o) { return static_cast<ErrorObject*>(o); }
+
+// The error report: the message text, "\nCall stack:\n", the call-stack text.
+Object* errorLiteral(Object* o, MessageId, Object* const*, unsigned) {
+  const LiteralValue kCallStack = VESSA_LITERAL("\nCall stack:\n");
+  return concat({self(o)->text, &kCallStack, literalOf(self(o)->callStack)});
+}
+
+Object* errorMessage(Object* o, MessageId, Object* const*, unsigned) { return self(o)->text; }
+
+// A kind test of the error's own kind calls its argument with the error.
+Object* ownKind(Object* o, MessageId, Object* const* args, unsigned) {
+  return send(args[0], message(kCall, subjects::eval, 1), o);
+}
+
+// Any other kind test, reached through the generic form, raises the error
+// again.
+Object* otherKind(Object* o, MessageId, Object* const*, unsigned) { raise(o); }
+
+// The function that `on` hands to a kind test: it raises again the error that
+// `on` was sent to.
+struct RaiserObject : Object {
+  Object* error;
+};
+
+Object* raiseAgain(Object* o, MessageId, Object* const*, unsigned) { raise(static_cast<RaiserObject*>(o)->error); }
+
+constexpr MethodEntry kRaiserEntries[] = {
+    {kDispatch, &dispatch},
+    {message(kCompare, subjects::equal, 1), &objectEqual},
+    {message(kCall, subjects::eval, 1), &raiseAgain},
+    VESSA_OLDER_FORWARDING_ENTRIES,
+};
+static_assert(isSorted(kRaiserEntries));
+extern const MethodTable kRaiser;
+VESSA_CLASS_FULL_NAME(kRaiserName, kRaiser, "system'$private'errorRaiser");
+const MethodTable kRaiser{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kRaiserEntries), 0, kRaiserEntries};
+
+// `on` of a handler object: sends it the kind getter of the error's own
+// class and calls the answer with the error. When that fails with an error X,
+// X decides by its kind test `MethodNotFoundError`: a method-not-found error
+// (the handler has no method for the getter, or a message inside its
+// function found none) raises again the error that `on` was sent to; any
+// other error raises itself again. Either goes to the catch that was in
+// force when `on` was sent.
+template <Word Kind>
+[[gnu::noinline]] Object* errorOn(Object* o, MessageId, Object* const* args, unsigned) {
+  VESSA_FRAME();
+  Try t(&inspectingCatch);
+  if (!VESSA_TRY(t)) {
+    auto* raiser = static_cast<RaiserObject*>(newObject<1>(kRaiser));
+    raiser->error = o;
+    send(t.caught(), message(kTest, subjects::MethodNotFoundError, 1), raiser);
+    __builtin_unreachable();
+  }
+  Object* function = send(args[0], message(kGet, Kind, 0));
+  send(function, message(kCall, subjects::eval, 1), o);
+  t.close();
+  return o;
+}
+
+// --- tables -------------------------------------------------------------------
+
+#define VESSA_ERROR_ENTRIES(Kind)                                             \
+  {kDispatch, &genericDispatch}, {message(kCompare, subjects::equal, 1), &objectEqual}, \
+      {message(kGet, subjects::literal, 0), &errorLiteral},                     \
+      {message(kGet, subjects::message, 0), &errorMessage},                     \
+      VESSA_OLDER_FORWARDING_ENTRIES, {message(kSend, subjects::on, 1), &errorOn<subjects::Kind>}, \
+      {message(kTest, subjects::generic, 1), &otherKind}, {message(kTest, subjects::Kind, 1), &ownKind}
+
+#define VESSA_ERROR_CONSTRUCTORS(Name)                                   \
+  {kDispatch, &dispatch}, {kAllocate, &allocate<2>},                   \
+      {message(kNew, subjects::literal, 1), &newWithText},             \
+      {message(kNew, subjects::new_, 0), &newWithoutArguments<k##Name##Text>}
+
+#define VESSA_ERROR_CLASS(Name, Kind, text, ...)                                                        \
+  const LiteralValue k##Name##Text = VESSA_LITERAL(text);                                               \
+  constexpr MethodEntry k##Name##Entries[] = {VESSA_ERROR_ENTRIES(Kind)};                               \
+  constexpr MethodEntry k##Name##ClassEntries[] = {VESSA_ERROR_CONSTRUCTORS(Name) __VA_ARGS__};         \
+  static_assert(isSorted(k##Name##Entries) && isSorted(k##Name##ClassEntries));                         \
+  extern const MethodTable k##Name##Class;                                                              \
+  const MethodTable k##Name##Class{{VESSA_OLDER_CLASS(k##Name##Class)}, std::size(k##Name##ClassEntries), 0, \
+                                   k##Name##ClassEntries};                                               \
+  VESSA_CLASS_FULL_NAME(k##Name##Name, classes::Name, "system'" #Name);
+
+VESSA_ERROR_CLASS(MethodNotFoundException, MethodNotFoundError, "Method not found",
+                  , {message(kNew, subjects::mssg, 1), &notFoundNewMessage},
+                  {message(kNew, subjects::object_mssg, 2), &notFoundNewObjectMessage})
+VESSA_ERROR_CLASS(OutOfRangeException, OutOfRangeError, "An index is out of range")
+VESSA_ERROR_CLASS(InvalidArgumentException, InvalidArgumentError, "Invalid argument")
+VESSA_ERROR_CLASS(FormatException, FormatError, "A number is not in the correct format")
+VESSA_ERROR_CLASS(NotSupportedException, NotSupportedError, "Operation is not supported")
+
+// --- CallStack ------------------------------------------------------------------
+
+Object* callStackLiteral(Object* o, MessageId, Object* const*, unsigned) {
+  return callStackText(static_cast<CallStackObject*>(o), &newLiteral);
+}
+
+constexpr MethodEntry kCallStackEntries[] = {
+    {kDispatch, &dispatch},
+    {message(kCompare, subjects::equal, 1), &objectEqual},
+    {message(kGet, subjects::literal, 0), &callStackLiteral},
+    VESSA_OLDER_FORWARDING_ENTRIES,
+};
+static_assert(isSorted(kCallStackEntries));
+VESSA_CLASS_FULL_NAME(kCallStackName, classes::CallStack, "system'CallStack");
+
+}  // namespace
+
+#define VESSA_ERROR_TABLE(Name) \
+  const MethodTable classes::Name{{VESSA_OLDER_CLASS(k##Name##Class)}, std::size(k##Name##Entries), 0, k##Name##Entries};
+
+VESSA_ERROR_TABLE(MethodNotFoundException)
+VESSA_ERROR_TABLE(OutOfRangeException)
+VESSA_ERROR_TABLE(InvalidArgumentException)
+VESSA_ERROR_TABLE(FormatException)
+VESSA_ERROR_TABLE(NotSupportedException)
+
+const MethodTable classes::CallStack{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kCallStackEntries), 0,
+                                     kCallStackEntries};
+
+}  // namespace vessa::older

@@ -1,0 +1,88 @@
+// Object, the root class of the older release, and the truth values.
+#include <iterator>
+
+#include "class_name.h"
+#include "classes.h"
+#include "dispatch.h"
+#include "object_entries.h"
+
+namespace vessa::older {
+
+Object* objectEqual(Object* self, MessageId, Object* const* args, unsigned) { return truth(args[0] == self); }
+
+Object* objectNotEqual(Object* self, MessageId, Object* const* args, unsigned) {
+  return send(send(self, message(kCompare, subjects::equal, 1), args[0]), message(kGet, subjects::inverted, 0));
+}
+
+Object* objectTo(Object* self, MessageId, Object* const* args, unsigned) {
+  return send(args[0], message(kSend, subjects::sendTo, 2), args[1], self);
+}
+
+Object* objectToWith(Object* self, MessageId, Object* const* args, unsigned) {
+  return send(args[0], message(kSend, subjects::sendTo_with, 3), args[1], args[2], self);
+}
+
+namespace {
+
+constexpr MethodEntry kObjectEntries[] = {
+    {kDispatch, &dispatch},
+    {message(kCompare, subjects::equal, 1), &objectEqual},
+    VESSA_OLDER_FORWARDING_ENTRIES,
+};
+static_assert(isSorted(kObjectEntries));
+
+// `new` of Object: an object without fields.
+Object* objectNew(Object* self, MessageId, Object* const*, unsigned) {
+  return tableOf(self)->entries[1].method(self, kAllocate, nullptr, 0);
+}
+
+constexpr MethodEntry kObjectClassEntries[] = {
+    {kDispatch, &dispatch},
+    {kAllocate, &allocate<0>},
+    {message(kNew, subjects::new_, 0), &objectNew},
+};
+static_assert(isSorted(kObjectClassEntries));
+
+constexpr MethodEntry kFixedClassEntries[] = {{kDispatch, &dispatch}};
+
+// --- the truth values ---------------------------------------------------------
+
+Object* isTrue(Object* self, MessageId, Object* const*, unsigned) { return self; }
+Object* invertTrue(Object*, MessageId, Object* const*, unsigned) { return truth(false); }
+Object* invertFalse(Object*, MessageId, Object* const*, unsigned) { return truth(true); }
+
+// `when` of a function: true runs it and answers its answer; false answers
+// nothing.
+Object* trueWhen(Object*, MessageId, Object* const* args, unsigned) {
+  return send(args[0], message(kCall, subjects::eval, 0));
+}
+Object* falseWhen(Object*, MessageId, Object* const*, unsigned) { return nullptr; }
+
+#define VESSA_OLDER_TRUTH_ENTRIES(invert, run)                \
+  {kDispatch, &dispatch}, {message(kCompare, subjects::equal, 1), &objectEqual}, \
+      {message(kGet, subjects::bool_, 0), &isTrue},           \
+      {message(kGet, subjects::inverted, 0), &invert},        \
+      VESSA_OLDER_FORWARDING_ENTRIES, {message(kSend, subjects::when, 1), &run}
+
+constexpr MethodEntry kTrueEntries[] = {VESSA_OLDER_TRUTH_ENTRIES(invertTrue, trueWhen)};
+constexpr MethodEntry kFalseEntries[] = {VESSA_OLDER_TRUTH_ENTRIES(invertFalse, falseWhen)};
+static_assert(isSorted(kTrueEntries) && isSorted(kFalseEntries));
+
+VESSA_CLASS_FULL_NAME(kObjectName, classes::Object, "system'Object");
+VESSA_CLASS_FULL_NAME(kTrueName, classes::True, "system'true");
+VESSA_CLASS_FULL_NAME(kFalseName, classes::False, "system'false");
+
+}  // namespace
+
+const MethodTable objectClass{{VESSA_OLDER_CLASS(objectClass)}, std::size(kObjectClassEntries), 0,
+                              kObjectClassEntries};
+const MethodTable fixedClass{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kFixedClassEntries), 0, kFixedClassEntries};
+
+const MethodTable classes::Object{{VESSA_OLDER_CLASS(objectClass)}, std::size(kObjectEntries), 0, kObjectEntries};
+const MethodTable classes::True{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kTrueEntries), 0, kTrueEntries};
+const MethodTable classes::False{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kFalseEntries), 0, kFalseEntries};
+
+const Object kTrue{VESSA_OLDER_CLASS(classes::True)};
+const Object kFalse{VESSA_OLDER_CLASS(classes::False)};
+
+}  // namespace vessa::older

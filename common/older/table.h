@@ -1,0 +1,55 @@
+// Method tables of the older release, and sending messages to its objects.
+//
+// A table holds its entry count, its class flags and its entries; its first
+// word, as of every object, is its class (the table of the class-side
+// messages). Unlike the newer release's, it names neither the class nor its
+// parent. The core types an object's first word as a newer table; objects of
+// this release keep an older table there, reached through tableOf().
+#pragma once
+
+#include "heap.h"
+#include "messages.h"
+#include "object.h"
+
+namespace vessa::older {
+
+struct MethodTable : Object {
+  Word count;
+  Word flags;  // ClassFlags
+  const MethodEntry* entries;  // sorted ascending by identifier; slot 0 is the dispatcher
+};
+
+inline const MethodTable* tableOf(const Object* o) { return reinterpret_cast<const MethodTable*>(o->vmt); }
+
+// An older table as an object's first word. A macro, so that constant objects
+// stay constant data.
+#define VESSA_OLDER_CLASS(table) reinterpret_cast<const ::vessa::MethodTable*>(&(table))
+
+// A send goes through slot 0 of the receiver's table.
+inline Object* send(Object* receiver, MessageId m, Object* const* args, unsigned count) {
+  return tableOf(receiver)->entries[0].method(receiver, m, args, count);
+}
+
+template <class... Args>
+inline Object* send(Object* receiver, MessageId m, Args*... args) {
+  Object* const list[sizeof...(Args) + 1] = {args..., nullptr};
+  return send(receiver, m, list, sizeof...(Args));
+}
+
+inline Object* ref(const Object& o) { return const_cast<Object*>(&o); }
+
+// A new object of `klass` with `Fields` zeroed words after its class.
+template <unsigned Fields, heap::Contents Contents = heap::Contents::References>
+Object* newObject(const MethodTable& klass) {
+  auto* o = static_cast<Object*>(heap::allocate(sizeof(Object) + Fields * sizeof(Word), Contents));
+  o->vmt = VESSA_OLDER_CLASS(klass);
+  return o;
+}
+
+// The allocator of a class, slot 1 of its class side: `self` is the class.
+template <unsigned Fields>
+Object* allocate(Object* self, MessageId, Object* const*, unsigned) {
+  return newObject<Fields>(*static_cast<const MethodTable*>(self));
+}
+
+}  // namespace vessa::older

@@ -1,0 +1,66 @@
+// pellam: greets the world in three languages, then takes one character from
+// standard input. The end of input, or a byte outside ASCII, ends the run
+// with the error report.
+#include <iterator>
+
+#include "class_name.h"
+#include "frame.h"
+#include "older/base_function.h"
+#include "older/console.h"
+#include "older/dispatch.h"
+#include "older/literal.h"
+#include "older/object_entries.h"
+#include "older/startup.h"
+#include "static_roots.h"
+
+namespace pellam {
+namespace {
+
+using namespace vessa::older;
+using vessa::kStateless;
+using vessa::MessageId;
+using vessa::MethodEntry;
+using vessa::Object;
+
+const LiteralValue kGreeting = VESSA_LITERAL("Hello World - Привет Мир - 你好世界!!");
+
+// The function call: the greeting line, then one character, which is the
+// answer. Nothing is caught here.
+[[gnu::noinline]] Object* call(Object*, MessageId, Object* const*, unsigned) {
+  VESSA_FRAME();
+  send(console(), message(kSend, subjects::writeLine, 1), ref(kGreeting));
+  return send(console(), message(kSend, subjects::readChar, 0));
+}
+
+// Derived from BaseFunction: every entry but the function call is inherited.
+constexpr MethodEntry kEntries[] = {
+    {kDispatch, &dispatch},
+    {message(kCompare, subjects::equal, 1), &objectEqual},
+    {message(kCall, subjects::eval, 0), &call},
+    {message(kGet, subjects::func, 0), &functionFunc},
+    {message(kSend, subjects::if_, 1), &functionIf},
+    {message(kSend, subjects::until, 1), &functionUntil},
+    {message(kSend, subjects::notequal, 1), &objectNotEqual},
+    {message(kSend, subjects::to, 2), &functionTo},
+    {message(kSend, subjects::to_with, 3), &functionToWith},
+};
+static_assert(isSorted(kEntries));
+
+extern const MethodTable kProgram;
+VESSA_CLASS_FULL_NAME(kName, kProgram, "pellam'Program");
+const MethodTable kProgram{{VESSA_OLDER_CLASS(kProgram)}, std::size(kEntries), kStateless, kEntries};
+
+// The symbol `pellam'Program`: the program object, a constant.
+Object* program() { return ref(kProgram); }
+
+}  // namespace
+}  // namespace pellam
+
+namespace vessa {
+const unsigned kConsoleRoot = 1;
+namespace older {
+const unsigned kStartUpRoot = 0;
+}
+}  // namespace vessa
+
+int main() { vessa::older::runProgram(&pellam::program); }
