@@ -82,7 +82,7 @@ int readByte(char* partial) {
       while (capacity < length + bytes) capacity *= 2;
       line = static_cast<char*>(std::realloc(line, capacity));
     }
-    std::memcpy(line + length, chunk, bytes);
+    if (bytes != 0) std::memcpy(line + length, chunk, bytes);  // an empty line has no buffer
     length += bytes;
     if (complete) break;
   }
