@@ -85,6 +85,14 @@ WriterObject* stdConsoleWriter() {
   return newCharValue(static_cast<Word>(c));
 }
 
+// `stdConsoleReader`. Standard input is read without the C library's buffer,
+// so that each getchar takes one byte from the file and what follows it is
+// left to whoever reads the input next.
+Object* stdConsoleReader() {
+  std::setvbuf(stdin, nullptr, _IONBF, 0);
+  return newObject<0>(kReaderClass);
+}
+
 constexpr MethodEntry kReaderEntries[] = {
     {kDispatch, &dispatch},
     {message(kCompare, subjects::equal, 1), &objectEqual},
@@ -136,7 +144,7 @@ Object* console() {
   Object*& slot = staticRoots[kConsoleRoot];
   if (slot != nullptr) return slot;
   WriterObject* writer = stdConsoleWriter();
-  Object* reader = newObject<0>(kReaderClass);  // `stdConsoleReader`
+  Object* reader = stdConsoleReader();
   // The constructor `reader&writer`; the line end is the text of `newLine`.
   auto* c = static_cast<ConsoleObject*>(newObject<3>(classes::Console));
   c->reader = reader;
