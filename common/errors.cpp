@@ -104,13 +104,17 @@ Object* errorMessage(Object* self, MessageId, Object* const*, unsigned) {
 Object* errorCast(Object* self, MessageId, Object* const*, unsigned) { return self; }
 
 // The catch of `on`. It builds nothing: when the handler object has no method
-// for the call (the miss lies directly over the try's frame, the resolver's
-// fallback included), `on` raises its error again; any other error goes on as
-// it was raised.
+// for the call (a miss of `#invoke` or of the resolver's fallback, lying
+// directly over the try's frame), `on` raises its error again; any other
+// error goes on as it was raised, a miss of a handler method that keeps no
+// frame of its own included.
 void onCatch(Thrown thrown) {
   const HandlerFrame* h = handlers::head();
-  if (isDeferred(thrown) && thrown[1] == &classes::MethodNotFoundException && frames::top->link == h->frame)
-    cutBack(nullptr);
+  if (isDeferred(thrown) && thrown[1] == &classes::MethodNotFoundException && frames::top->link == h->frame) {
+    const MessageId missed = static_cast<const MessageObject*>(thrown[3])->id;
+    if (missed == message(names::invoke, 1, kFunction) || missed == message(names::invoke_Object, 1, kFunction))
+      cutBack(nullptr);
+  }
   passOn(thrown);
 }
 
@@ -205,7 +209,7 @@ static_assert(isSorted(kAbortExceptionEntries) && isSorted(kAbortExceptionClassE
 #define VESSA_ERROR_CLASS(Name)                                                                                \
   VESSA_CLASS_NAME(k##Name##Name, classes::Name, "system", "'" #Name);                                        \
   constexpr String k##Name##ClassName = literal("'" #Name "#class");                                           \
-  const MethodTable k##Name##Class{{&k##Name##Class}, &k##Name##ClassName, nullptr,                           \
+  const MethodTable k##Name##Class{{&k##Name##Class}, &k##Name##ClassName, &classes::Object,                         \
                                    std::size(k##Name##ClassEntries), 0, k##Name##ClassEntries};
 
 VESSA_ERROR_CLASS(Exception)

@@ -2,7 +2,8 @@
 //
 // Every object begins with a pointer to its class's method table, and the
 // table is itself an object: its first word is the table of the class's own
-// messages (the class of the class). A stateless singleton is its method
+// messages (the class of the class). A class is an Object like any other, so
+// the tables of class-side messages derive from Object. A stateless singleton is its method
 // table, and the class of that class is the table itself.
 #pragma once
 

@@ -49,7 +49,7 @@ constexpr String kFuncName = literal("'Func");
 }  // namespace
 
 const MethodTable classes::Object{{&classes::Object_class}, &kObjectName, nullptr, 4, 0, kObjectEntries};
-const MethodTable classes::Object_class{{&classes::Object_class}, &kObjectClassName, nullptr,
+const MethodTable classes::Object_class{{&classes::Object_class}, &kObjectClassName, &classes::Object,
                                         std::size(kObjectClassEntries), 0, kObjectClassEntries};
 const MethodTable classes::BoolValue{{&classes::Object_class}, &kBoolName, &classes::Object, std::size(kBoolEntries),
                                      0, kBoolEntries};

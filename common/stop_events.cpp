@@ -129,7 +129,7 @@ VESSA_CLASS_NAME(kStartUpEventsName, classes::StartUpEvents, "system", "'$privat
 VESSA_CLASS_NAME(kEventHandlerName, classes::EventHandler, "system", "'EventHandler");
 constexpr String kClassName = literal("'$private'StartUpEvents#class");
 extern const MethodTable kStartUpEventsClass;
-const MethodTable kStartUpEventsClass{{&kStartUpEventsClass}, &kClassName, nullptr, std::size(kClassEntries), 0,
+const MethodTable kStartUpEventsClass{{&kStartUpEventsClass}, &kClassName, &classes::Object, std::size(kClassEntries), 0,
                                       kClassEntries};
 
 }  // namespace

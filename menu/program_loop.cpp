@@ -97,7 +97,7 @@ static_assert(isSorted(kEntries) && isSorted(kClassEntries));
 VESSA_CLASS_NAME(kName, classes::ProgramLoop, "extensions", "'$private'ProgramLoop");
 constexpr String kClassName = literal("'$private'ProgramLoop#class");
 extern const MethodTable kClass;
-const MethodTable kClass{{&kClass}, &kClassName, nullptr, std::size(kClassEntries), 0, kClassEntries};
+const MethodTable kClass{{&kClass}, &kClassName, &classes::Object, std::size(kClassEntries), 0, kClassEntries};
 
 }  // namespace
 

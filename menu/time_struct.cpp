@@ -104,7 +104,7 @@ static_assert(sizeof(TimeStructObject) == sizeof(Object) + 12 * sizeof(Word));
 VESSA_CLASS_NAME(kName, classes::TimeStruct, "system'calendar", "'TimeStruct");
 constexpr String kClassName = literal("'TimeStruct#class");
 extern const MethodTable kClass;
-const MethodTable kClass{{&kClass}, &kClassName, nullptr, std::size(kClassEntries), 0, kClassEntries};
+const MethodTable kClass{{&kClass}, &kClassName, &classes::Object, std::size(kClassEntries), 0, kClassEntries};
 
 }  // namespace
 
