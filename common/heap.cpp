@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace vessa::heap {
@@ -29,6 +30,16 @@ struct State {
 };
 
 State state;
+
+// Freed blocks of up to kPooledBytes are kept, by size in steps of
+// kPoolStep, and given to later objects of the same step: a program that
+// makes many small objects of a short life does not hand each one back to
+// the C library and ask for it again.
+constexpr std::size_t kPoolStep = 8;
+constexpr std::size_t kPooledBytes = 256;
+Header* pool[kPooledBytes / kPoolStep + 1];  // linked through `next`
+
+std::size_t stepOf(std::size_t bytes) { return (bytes + kPoolStep - 1) / kPoolStep; }
 
 // The object that `word`, read as an address, points into, or null. `sorted`
 // holds every object in address order.
@@ -63,6 +74,19 @@ void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending,
   for (const std::uintptr_t* p = low; p < high; ++p) markWord(sorted, pending, *p);
 }
 
+// Sorts the objects by address: a radix sort of the addresses, eight bits a
+// pass, so that a collection costs time in proportion to the objects.
+void sortByAddress(std::vector<Header*>& objects) {
+  std::vector<Header*> other(objects.size());
+  for (unsigned shift = 0; shift < 8 * sizeof(std::uintptr_t); shift += 8) {
+    std::size_t starts[257] = {};
+    for (Header* h : objects) ++starts[((reinterpret_cast<std::uintptr_t>(h) >> shift) & 0xFF) + 1];
+    for (unsigned digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
+    for (Header* h : objects) other[starts[(reinterpret_cast<std::uintptr_t>(h) >> shift) & 0xFF]++] = h;
+    objects.swap(other);
+  }
+}
+
 void sweep() {
   Header** link = &state.objects;
   while (Header* h = *link) {
@@ -74,7 +98,13 @@ void sweep() {
     *link = h->next;
     state.count -= 1;
     state.bytes -= h->size;
-    std::free(h);
+    const std::size_t step = stepOf(h->size);
+    if (step < std::size(pool)) {
+      h->next = pool[step];
+      pool[step] = h;
+    } else {
+      std::free(h);
+    }
   }
 }
 
@@ -87,7 +117,7 @@ void collect() {
   std::vector<Header*> sorted;
   sorted.reserve(state.count);
   for (Header* h = state.objects; h != nullptr; h = h->next) sorted.push_back(h);
-  std::sort(sorted.begin(), sorted.end());
+  sortByAddress(sorted);
 
   std::vector<Header*> pending;
   for (std::size_t i = 0; i < state.settings.staticRootCount; ++i)
@@ -109,8 +139,16 @@ void collect() {
 void* allocate(std::size_t bytes, Contents contents) {
   if (bytes >= kLargestObject) state.settings.exhausted();
   if (state.sinceCollection + bytes > state.settings.budget) collect();
-  auto* h = static_cast<Header*>(std::calloc(1, sizeof(Header) + bytes));
-  if (h == nullptr) state.settings.exhausted();
+  const std::size_t step = stepOf(bytes);
+  Header* h;
+  if (step < std::size(pool) && pool[step] != nullptr) {
+    h = pool[step];
+    pool[step] = h->next;
+    std::memset(h, 0, sizeof(Header) + bytes);
+  } else {
+    h = static_cast<Header*>(std::calloc(1, sizeof(Header) + (step < std::size(pool) ? step * kPoolStep : bytes)));
+    if (h == nullptr) state.settings.exhausted();
+  }
   h->next = state.objects;
   h->size = bytes;
   h->contents = contents;
