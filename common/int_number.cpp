@@ -4,6 +4,7 @@
 #include "classes.h"
 #include "heap.h"
 #include "object_methods.h"
+#include "text.h"
 
 namespace vessa {
 
@@ -14,7 +15,45 @@ IntNumberObject* newIntNumber(std::int32_t value) {
   return n;
 }
 
+namespace {
+
+// The texts of 0 to 99, made once: a number of a date or a time is given its
+// text without a new object.
+struct SmallDigits {
+  char bytes[100][3];  // each text's digits and its terminating zero
+};
+
+constexpr SmallDigits smallDigits() {
+  SmallDigits d{};
+  for (int n = 0; n < 100; ++n) {
+    if (n < 10) {
+      d.bytes[n][0] = static_cast<char>('0' + n);
+    } else {
+      d.bytes[n][0] = static_cast<char>('0' + n / 10);
+      d.bytes[n][1] = static_cast<char>('0' + n % 10);
+    }
+  }
+  return d;
+}
+
+constexpr SmallDigits kSmallDigits = smallDigits();
+
+struct SmallTexts {
+  String texts[100];
+};
+
+constexpr SmallTexts smallTexts() {
+  SmallTexts t{};
+  for (int n = 0; n < 100; ++n) t.texts[n] = String{{&classes::String}, n < 10 ? 1u : 2u, kSmallDigits.bytes[n]};
+  return t;
+}
+
+constexpr SmallTexts kSmallTexts = smallTexts();
+
+}  // namespace
+
 String* decimalText(std::int32_t value) {
+  if (value >= 0 && value < 100) return const_cast<String*>(&kSmallTexts.texts[value]);
   char digits[11];  // "-2147483648" is the longest
   char* const end = digits + sizeof digits;
   char* first = end;
