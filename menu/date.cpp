@@ -42,17 +42,17 @@ DateObject* now() { return static_cast<DateObject*>(nowProperty(ref(classes::Dat
 
 DateObject* utcNow() { return static_cast<DateObject*>(utcNowProperty(ref(classes::Date), 0, nullptr, 0)); }
 
-TimeStructObject* toTimeStruct(const DateObject* date) { return localTimeStruct(&date->time); }
+TimeStructObject toTimeStruct(const DateObject* date) { return localTimeStruct(&date->time); }
 
 String* toPrintable(const DateObject* date) {
   constexpr String kSpace = literal(" ");
-  const TimeStructObject* local = toTimeStruct(date);
-  String* shortTime = toShortTime(local);
-  String* shortDate = toShortDate(local);
+  const TimeStructObject local = toTimeStruct(date);
+  String* shortTime = toShortTime(&local);
+  String* shortDate = toShortDate(&local);
   return concat({shortDate, &kSpace, shortTime});
 }
 
-IntNumberObject* year(const DateObject* date) { return newIntNumber(toTimeStruct(date)->tm.tm_year + 1900); }
+IntNumberObject* year(const DateObject* date) { return newIntNumber(toTimeStruct(date).tm.tm_year + 1900); }
 
 namespace {
 

@@ -22,7 +22,7 @@ DateObject* now();
 DateObject* utcNow();
 
 // The conversion of a Date to a TimeStruct: the local broken-down time.
-TimeStructObject* toTimeStruct(const DateObject* date);
+TimeStructObject toTimeStruct(const DateObject* date);
 
 // `toPrintable`: the short date, " ", the short time, both of one local
 // broken-down time.

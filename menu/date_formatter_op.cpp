@@ -8,7 +8,10 @@
 
 namespace vessa {
 
-String* toShortTimeString(const DateObject* date) { return toShortTime(toTimeStruct(date)); }
+String* toShortTimeString(const DateObject* date) {
+  const TimeStructObject local = toTimeStruct(date);
+  return toShortTime(&local);
+}
 
 namespace {
 

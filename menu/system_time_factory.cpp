@@ -23,9 +23,9 @@ void readNow(SystemTimeObject* target) {
 // zone skips, mktime's normalisation of it stands.
 void readUtcNow(SystemTimeObject* target) {
   readNow(target);
-  TimeStructObject* utc = newTimeStruct();
-  writeUtc(utc, target);
-  readTo(utc, target);
+  TimeStructObject utc = emptyTimeStruct();
+  writeUtc(&utc, target);
+  readTo(&utc, target);
 }
 
 namespace {

@@ -13,18 +13,19 @@
 
 namespace vessa {
 
-TimeStructObject* newTimeStruct() {
-  return static_cast<TimeStructObject*>(
-      classes::TimeStruct.vmt->entries[1].method(ref(classes::TimeStruct), 0, nullptr, 0));
+TimeStructObject emptyTimeStruct() {
+  TimeStructObject value{};
+  value.vmt = &classes::TimeStruct;
+  return value;
 }
 
 // localtime and gmtime answer a record that the C library shares between
 // calls: it is copied before anything else is called.
-TimeStructObject* localTimeStruct(const SystemTimeObject* time) {
-  TimeStructObject* self = newTimeStruct();
-  std::memcpy(&self->tm, std::localtime(asTimeT(time)), sizeof self->tm);
-  self->microseconds = time->microseconds;
-  return self;
+TimeStructObject localTimeStruct(const SystemTimeObject* time) {
+  TimeStructObject value = emptyTimeStruct();
+  std::memcpy(&value.tm, std::localtime(asTimeT(time)), sizeof value.tm);
+  value.microseconds = time->microseconds;
+  return value;
 }
 
 void writeUtc(TimeStructObject* self, const SystemTimeObject* time) {
@@ -81,7 +82,11 @@ Object* readToMethod(Object* o, MessageId, Object* const* args, unsigned) {
 }
 Object* toShortDateMethod(Object* o, MessageId, Object* const*, unsigned) { return toShortDate(self(o)); }
 Object* toShortTimeMethod(Object* o, MessageId, Object* const*, unsigned) { return toShortTime(self(o)); }
-Object* newMethod(Object*, MessageId, Object* const* args, unsigned) { return localTimeStruct(timeOf(args[0])); }
+Object* newMethod(Object* klass, MessageId, Object* const* args, unsigned) {
+  TimeStructObject* made = self(klass->vmt->entries[1].method(klass, 0, nullptr, 0));
+  *made = localTimeStruct(timeOf(args[0]));
+  return made;
+}
 
 constexpr MethodEntry kEntries[] = {
     {kDispatch, &dispatch},

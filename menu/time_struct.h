@@ -19,12 +19,13 @@ struct TimeStructObject : Object {
 // The record is copied from the C library's as it is.
 static_assert(sizeof(std::tm) == 44);
 
-// A zeroed TimeStruct: the allocator of its class.
-TimeStructObject* newTimeStruct();
+// A zeroed TimeStruct held by value. The conversions keep their records on
+// the stack, as values; the class-side `new` makes one on the heap.
+TimeStructObject emptyTimeStruct();
 
-// The class-side `new` of a SystemTime: the local broken-down time of that
-// instant.
-TimeStructObject* localTimeStruct(const SystemTimeObject* time);
+// The local broken-down time of the instant: what the class-side `new` of a
+// SystemTime makes.
+TimeStructObject localTimeStruct(const SystemTimeObject* time);
 
 // `system$$writeUTC`: overwrites the record with the UTC broken-down time of
 // the instant.
