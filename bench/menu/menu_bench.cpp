@@ -1,0 +1,142 @@
+// The whole-process measure of morvane: how many lines per second it
+// answers from a long input, beside the C loop that makes the same C library
+// calls and writes per line, and its peak memory for a short and a long
+// input. Prints figures; sets no limits.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Measure {
+  double seconds = 0;     // wall-clock time of the whole process
+  double cpuSeconds = 0;  // its user and system time
+  long peakKiB = 0;       // its peak resident set, as the probe saw it
+  int status = -1;
+};
+
+// A file of `lines` copies of the line, then "7" to end the run normally.
+std::string inputFile(const std::string& line, long lines) {
+  char path[] = "/tmp/menu_bench_XXXXXX";
+  const int fd = mkstemp(path);
+  std::string block;
+  for (int i = 0; i < 4096; ++i) block += line + "\n";
+  std::string text;
+  for (long i = 0; i < lines; i += 4096) {
+    const long n = std::min<long>(4096, lines - i);
+    text.assign(block, 0, static_cast<size_t>(n) * (line.size() + 1));
+    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
+  }
+  if (write(fd, "7\n", 2) != 2) std::abort();
+  close(fd);
+  return path;
+}
+
+constexpr char kPeakFile[] = "/tmp/menu_bench_peak";
+
+// The peak resident set that the probe wrote as the last run ended.
+long probedPeak() {
+  FILE* f = std::fopen(kPeakFile, "r");
+  long kib = -1;
+  if (f != nullptr) {
+    if (std::fscanf(f, "%ld", &kib) != 1) kib = -1;
+    std::fclose(f);
+  }
+  unlink(kPeakFile);
+  return kib;
+}
+
+Measure runOnce(const char* program, const std::string& input, const char* output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  char* argv[] = {const_cast<char*>(program), nullptr};
+  std::string probe = std::string("LD_PRELOAD=") + PEAK_PROBE;
+  std::string peakFile = std::string("MENU_PEAK_FILE=") + kPeakFile;
+  char* envp[] = {const_cast<char*>("TZ=Europe/Berlin"), probe.data(), peakFile.data(), nullptr};
+  Measure m;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid;
+  if (posix_spawn(&pid, program, &actions, nullptr, argv, envp) != 0) std::abort();
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  posix_spawn_file_actions_destroy(&actions);
+  m.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  m.peakKiB = probedPeak();
+  m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return m;
+}
+
+// The best of several runs of each program, the two taking turns, so that
+// other work on the machine weighs on neither more than on the other.
+struct Best {
+  Measure morvane, loop;
+};
+
+Best best(const std::string& input, const char* output, int runs) {
+  Best b;
+  b.morvane.seconds = b.morvane.cpuSeconds = b.loop.seconds = b.loop.cpuSeconds = 1e9;
+  auto keep = [](Measure& kept, const Measure& m) {
+    kept.seconds = std::min(kept.seconds, m.seconds);
+    kept.cpuSeconds = std::min(kept.cpuSeconds, m.cpuSeconds);
+    kept.status = std::max(kept.status, m.status);
+  };
+  for (int i = 0; i < runs; ++i) {
+    keep(b.morvane, runOnce(MORVANE, input, output));
+    keep(b.loop, runOnce(C_LOOP, input, output));
+  }
+  return b;
+}
+
+void speed(const char* line, const char* output, const char* outputName) {
+  constexpr long kLines = 100000;
+  const std::string input = inputFile(line, kLines);
+  const Best b = best(input, output, 15);
+  unlink(input.c_str());
+  if (b.morvane.status != 0 || b.loop.status != 0) {
+    std::printf("line \"%s\": a run did not end normally\n", line);
+    return;
+  }
+  const double lines = kLines + 1;
+  std::printf("%-4s \"%s\"  morvane %7.0f lines/s (%4.2f us/line, CPU %4.2f us/line)   "
+              "C loop %7.0f lines/s (%4.2f us/line, CPU %4.2f us/line)   morvane/C loop: time %.2f, CPU %.2f\n",
+              outputName, line, lines / b.morvane.seconds, b.morvane.seconds / lines * 1e6,
+              b.morvane.cpuSeconds / lines * 1e6, lines / b.loop.seconds, b.loop.seconds / lines * 1e6,
+              b.loop.cpuSeconds / lines * 1e6, b.morvane.seconds / b.loop.seconds,
+              b.morvane.cpuSeconds / b.loop.cpuSeconds);
+}
+
+void memory(const char* line) {
+  std::printf("peak memory, lines of \"%s\":", line);
+  for (const long lines : {1000L, 1000000L}) {
+    const std::string input = inputFile(line, lines);
+    const Measure morvane = runOnce(MORVANE, input, "/dev/null");
+    const Measure loop = runOnce(C_LOOP, input, "/dev/null");
+    unlink(input.c_str());
+    std::printf("  %ld lines: morvane %ld KiB, C loop %ld KiB;", lines, morvane.peakKiB, loop.peakKiB);
+  }
+  std::printf("\n");
+}
+
+}  // namespace
+
+int main() {
+  std::printf("100,000 lines and a last \"7\", TZ=Europe/Berlin, output to /dev/null or a file, best of 15 runs:\n");
+  for (const char* line : {"3", "1"}) speed(line, "/dev/null", "null");
+  for (const char* line : {"3", "1"}) speed(line, "/tmp/menu_bench_output", "file");
+  unlink("/tmp/menu_bench_output");
+  for (const char* line : {"1", "3"}) memory(line);
+}
