@@ -1,5 +1,6 @@
 // The error classes: what each constructor makes, and the messages of an
 // error object.
+#include <ostream>
 #include <string>
 
 #include "call_stack.h"
@@ -20,6 +21,8 @@ struct ErrorClass {
   const char* newText;  // the text of `new` without arguments; null: the class object's name
   bool takesText;       // has `new` with a text
 };
+
+void PrintTo(const ErrorClass& c, std::ostream* os) { *os << c.name; }
 
 const ErrorClass kErrorClasses[] = {
     {"FormatException", &classes::FormatException, "A number is not in the correct format", true},

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Invocation {
   std::vector<std::string> args;
   std::vector<std::string> env;
 };
+
+void PrintTo(const Invocation& how, std::ostream* os) { *os << how.name; }
 
 struct Outcome {
   int status = -1;  // the exit status, or -1 when the program did not exit
