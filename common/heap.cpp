@@ -75,12 +75,15 @@ void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending,
 }
 
 // Sorts the objects by address: a radix sort of the addresses, eight bits a
-// pass, so that a collection costs time in proportion to the objects.
+// pass, so that a collection costs time in proportion to the objects. A
+// pass whose eight bits are the same in every address (the high ones, as a
+// rule) moves nothing and is left out.
 void sortByAddress(std::vector<Header*>& objects) {
   std::vector<Header*> other(objects.size());
   for (unsigned shift = 0; shift < 8 * sizeof(std::uintptr_t); shift += 8) {
     std::size_t starts[257] = {};
     for (Header* h : objects) ++starts[((reinterpret_cast<std::uintptr_t>(h) >> shift) & 0xFF) + 1];
+    if (std::find(std::begin(starts), std::end(starts), objects.size()) != std::end(starts)) continue;
     for (unsigned digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
     for (Header* h : objects) other[starts[(reinterpret_cast<std::uintptr_t>(h) >> shift) & 0xFF]++] = h;
     objects.swap(other);
