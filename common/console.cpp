@@ -38,8 +38,12 @@ extern const MethodTable kReaderClass;
 
 // --- the writer -----------------------------------------------------------
 
+// The bytes and the length are read once: putchar could change any memory
+// as far as the compiler knows, and would have them read again per byte.
 void writerWrite(WriterObject*, const String* text) {
-  for (Word i = 0; i < text->length; ++i) std::putchar(static_cast<unsigned char>(text->bytes[i]));
+  const char* const bytes = text->bytes;
+  const Word length = text->length;
+  for (Word i = 0; i < length; ++i) std::putchar(static_cast<unsigned char>(bytes[i]));
 }
 void writerRefresh(WriterObject* w) { std::fflush(w->handle->stream); }
 
