@@ -1,6 +1,6 @@
-// The platform's benchmarks: Google Benchmark's figures (the median of five
-// repetitions, unless the command line says otherwise), then each goal
-// beside its ratio.
+// The platform's benchmarks: Google Benchmark's figures (the median of
+// seven repetitions, interleaved at random, unless the command line says
+// otherwise), then each goal beside its ratio.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -73,9 +73,11 @@ void feedStandardInput() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions steady the figures on a machine that runs other work; the
-  // command line, read after these, may say otherwise.
-  std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_repetitions=5"),
+  // Repetitions, interleaved so that a busy spell of the machine falls on
+  // all benchmarks alike, steady the figures; the command line, read after
+  // these, may say otherwise.
+  std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_repetitions=7"),
+                          const_cast<char*>("--benchmark_enable_random_interleaving=true"),
                           const_cast<char*>("--benchmark_report_aggregates_only=true")};
   args.insert(args.end(), argv + 1, argv + argc);
   int count = static_cast<int>(args.size());
