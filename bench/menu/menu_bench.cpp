@@ -80,43 +80,62 @@ Measure runOnce(const char* program, const std::string& input, const char* outpu
   return m;
 }
 
-// The best of several runs of each program, the two taking turns, so that
-// other work on the machine weighs on neither more than on the other.
-struct Best {
-  Measure morvane, loop;
+// Runs of the two programs in pairs, in turns (the order swapped from one
+// pair to the next), so that the two runs of a pair meet the same load of
+// the machine: the ratio of a pair is little disturbed by other work, and
+// the median of the ratios is reported, beside the best time of each.
+struct Comparison {
+  Measure morvane, loop;  // the best times
+  double ratio = 0;       // the median of morvane's time over the C loop's
+  double cpuRatio = 0;    // the same for the CPU times
+  bool normal = true;     // every run ended with status 0
 };
 
-Best best(const std::string& input, const char* output, int runs) {
-  Best b;
-  b.morvane.seconds = b.morvane.cpuSeconds = b.loop.seconds = b.loop.cpuSeconds = 1e9;
-  auto keep = [](Measure& kept, const Measure& m) {
-    kept.seconds = std::min(kept.seconds, m.seconds);
-    kept.cpuSeconds = std::min(kept.cpuSeconds, m.cpuSeconds);
-    kept.status = std::max(kept.status, m.status);
-  };
-  for (int i = 0; i < runs; ++i) {
-    keep(b.morvane, runOnce(MORVANE, input, output));
-    keep(b.loop, runOnce(C_LOOP, input, output));
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+Comparison compare(const std::string& input, const char* output, int pairs) {
+  Comparison c;
+  c.morvane.seconds = c.morvane.cpuSeconds = c.loop.seconds = c.loop.cpuSeconds = 1e9;
+  std::vector<double> ratios, cpuRatios;
+  for (int i = 0; i < pairs; ++i) {
+    Measure m, l;
+    if (i % 2 == 0) {
+      m = runOnce(MORVANE, input, output);
+      l = runOnce(C_LOOP, input, output);
+    } else {
+      l = runOnce(C_LOOP, input, output);
+      m = runOnce(MORVANE, input, output);
+    }
+    c.normal = c.normal && m.status == 0 && l.status == 0;
+    ratios.push_back(m.seconds / l.seconds);
+    cpuRatios.push_back(m.cpuSeconds / l.cpuSeconds);
+    c.morvane.seconds = std::min(c.morvane.seconds, m.seconds);
+    c.morvane.cpuSeconds = std::min(c.morvane.cpuSeconds, m.cpuSeconds);
+    c.loop.seconds = std::min(c.loop.seconds, l.seconds);
+    c.loop.cpuSeconds = std::min(c.loop.cpuSeconds, l.cpuSeconds);
   }
-  return b;
+  c.ratio = median(ratios);
+  c.cpuRatio = median(cpuRatios);
+  return c;
 }
 
 void speed(const char* line, const char* output, const char* outputName) {
   constexpr long kLines = 100000;
   const std::string input = inputFile(line, kLines);
-  const Best b = best(input, output, 15);
+  const Comparison c = compare(input, output, 21);
   unlink(input.c_str());
-  if (b.morvane.status != 0 || b.loop.status != 0) {
+  if (!c.normal) {
     std::printf("line \"%s\": a run did not end normally\n", line);
     return;
   }
   const double lines = kLines + 1;
-  std::printf("%-4s \"%s\"  morvane %7.0f lines/s (%4.2f us/line, CPU %4.2f us/line)   "
-              "C loop %7.0f lines/s (%4.2f us/line, CPU %4.2f us/line)   morvane/C loop: time %.2f, CPU %.2f\n",
-              outputName, line, lines / b.morvane.seconds, b.morvane.seconds / lines * 1e6,
-              b.morvane.cpuSeconds / lines * 1e6, lines / b.loop.seconds, b.loop.seconds / lines * 1e6,
-              b.loop.cpuSeconds / lines * 1e6, b.morvane.seconds / b.loop.seconds,
-              b.morvane.cpuSeconds / b.loop.cpuSeconds);
+  std::printf("%-4s \"%s\"  morvane %7.0f lines/s (%4.2f us/line)   C loop %7.0f lines/s (%4.2f us/line)   "
+              "morvane/C loop per line: time %.2f, CPU %.2f\n",
+              outputName, line, lines / c.morvane.seconds, c.morvane.seconds / lines * 1e6, lines / c.loop.seconds,
+              c.loop.seconds / lines * 1e6, c.ratio, c.cpuRatio);
 }
 
 void memory(const char* line) {
@@ -134,7 +153,8 @@ void memory(const char* line) {
 }  // namespace
 
 int main() {
-  std::printf("100,000 lines and a last \"7\", TZ=Europe/Berlin, output to /dev/null or a file, best of 15 runs:\n");
+  std::printf("100,000 lines and a last \"7\", TZ=Europe/Berlin, output to /dev/null or a file;\n"
+              "21 pairs of runs: best lines/s of each, median ratio of the pairs:\n");
   for (const char* line : {"3", "1"}) speed(line, "/dev/null", "null");
   for (const char* line : {"3", "1"}) speed(line, "/tmp/menu_bench_output", "file");
   unlink("/tmp/menu_bench_output");
