@@ -25,6 +25,9 @@ constexpr MessageObject kNewWithoutArgumentsMessage{{&classes::Message}, kNewWit
 }  // namespace
 
 void raiseDeferred(const MethodTable& errorClass) {
+  // Like a dispatch miss, the raise keeps a frame: the error's call stack
+  // then shows the routine whose check failed.
+  VESSA_FRAME();
   Object* const deferred[] = {ref(kNewWithoutArgumentsMessage), ref(errorClass)};
   raise(deferred);
 }

@@ -23,6 +23,6 @@ inline constexpr MessageId kNewWithoutArguments = message(names::new_, 1);
 
 // Raises a deferred error whose constructor is `new` without arguments: the
 // error object is made only if a catch inspects it.
-[[noreturn]] void raiseDeferred(const MethodTable& errorClass);
+[[noreturn, gnu::noinline]] void raiseDeferred(const MethodTable& errorClass);
 
 }  // namespace vessa

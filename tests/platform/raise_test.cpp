@@ -16,6 +16,8 @@ extern "C" {
 // The bounds of the section that holds failingCall's code.
 extern const char __start_vessa_failing_call[];
 extern const char __stop_vessa_failing_call[];
+extern const char __start_vessa_raising[];
+extern const char __stop_vessa_raising[];
 }
 
 namespace {
@@ -99,7 +101,8 @@ const void* raisePoint;
 // Read at run time, so that the compiler sees a way back out of descend.
 volatile bool raising = true;
 
-[[gnu::noinline, gnu::noclone]] Object* raiseOutOfRange() {
+// In a section of its own, so that the position of its raise can be told.
+[[gnu::noinline, gnu::noclone, gnu::section("vessa_raising")]] Object* raiseOutOfRange() {
   VESSA_FRAME();
   raisePoint = __builtin_return_address(0);
   if (raising) raiseDeferred(classes::OutOfRangeException);
@@ -121,9 +124,13 @@ TEST_F(Raising, AnErrorRaisedAHundredCallsDeepRecordsTheInnermostSixtyFourPositi
   EXPECT_EQ(error->vmt, &classes::OutOfRangeException);
   const CallStackObject* stack = error->callStack;
   ASSERT_EQ(stack->count, 64u);
-  // Three constructors and the catch, then the raise and the calls outward.
-  EXPECT_EQ(stack->positions[4], word(raisePoint));
-  for (Word i = 5; i < 64; ++i) EXPECT_EQ(stack->positions[i], word(returnPoints[i - 4])) << "position " << i;
+  // Three constructors and the catch, the raise in raiseOutOfRange, then
+  // raiseOutOfRange's own frame and the calls outward.
+  EXPECT_GT(stack->positions[4], word(__start_vessa_raising));
+  // A call that does not return may be the section's last instruction.
+  EXPECT_LE(stack->positions[4], word(__stop_vessa_raising));
+  EXPECT_EQ(stack->positions[5], word(raisePoint));
+  for (Word i = 6; i < 64; ++i) EXPECT_EQ(stack->positions[i], word(returnPoints[i - 5])) << "position " << i;
 }
 
 std::vector<Object*> passedOn;

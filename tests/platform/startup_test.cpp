@@ -117,9 +117,8 @@ TEST_F(TopLevelHandler, AnAbortExceptionIsDroppedSilentlyAndEndsWithZero) {
 
 TEST_F(TopLevelHandler, AnyOtherErrorIsReportedAfterTheStopEventsAndEndsWithMinusOne) {
   // Three constructors, the top-level handler's catch, then the failing
-  // call: the send in the program object, or, for a deferred error raised
-  // where no frame records it, the program object's own caller; then the
-  // start-up object and startUp.
+  // call: the send in the program object, or the point in it where a
+  // deferred error was raised; then the start-up object and startUp.
   struct Row {
     const char* what;
     Path path;
@@ -128,7 +127,7 @@ TEST_F(TopLevelHandler, AnyOtherErrorIsReportedAfterTheStopEventsAndEndsWithMinu
   };
   const Row rows[] = {
       {"a miss in the program object", Path::Miss, "Cls : Method fail[1] not found", 7},
-      {"a deferred error raised by the program object", Path::OutOfRange, "An index is out of range", 6},
+      {"a deferred error raised by the program object", Path::OutOfRange, "An index is out of range", 7},
   };
   for (const Row& row : rows) {
     const ChildRun run = runPath(row.path);
