@@ -1,4 +1,3 @@
-#include <iterator>
 #include "console.h"
 
 #include <dlfcn.h>
@@ -6,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "class_name.h"
 #include "classes.h"

@@ -1,4 +1,5 @@
 #include <iterator>
+
 #include "convertor.h"
 
 #include "class_name.h"

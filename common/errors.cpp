@@ -1,5 +1,6 @@
-#include <iterator>
 #include "errors.h"
+
+#include <iterator>
 
 #include "class_name.h"
 #include "classes.h"

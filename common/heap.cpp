@@ -1,10 +1,10 @@
-#include <iterator>
 #include "heap.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace vessa::heap {

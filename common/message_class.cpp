@@ -1,5 +1,6 @@
 // Message: its printable text is the message's name.
 #include <iterator>
+
 #include "class_name.h"
 #include "classes.h"
 #include "dispatch.h"

@@ -1,5 +1,6 @@
 // The message name table, built from message_names.def.
 #include <iterator>
+
 #include "classes.h"
 #include "messages.h"
 

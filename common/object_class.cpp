@@ -1,5 +1,6 @@
 // Object, the root class, and the truth values.
 #include <iterator>
+
 #include "classes.h"
 #include "dispatch.h"
 #include "object_methods.h"

@@ -1,4 +1,3 @@
-#include <iterator>
 #include "startup.h"
 
 #include <vessa/metadata.h>
@@ -6,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "class_name.h"
 #include "classes.h"

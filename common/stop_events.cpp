@@ -1,7 +1,7 @@
-#include <iterator>
 #include "stop_events.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "class_name.h"
 #include "classes.h"

@@ -1,7 +1,7 @@
-#include <iterator>
 #include "text.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "dispatch.h"
 #include "heap.h"

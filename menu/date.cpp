@@ -1,5 +1,6 @@
-#include <iterator>
 #include "date.h"
+
+#include <iterator>
 
 #include "base_value.h"
 #include "class_name.h"

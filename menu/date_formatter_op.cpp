@@ -1,5 +1,6 @@
-#include <iterator>
 #include "date_formatter_op.h"
+
+#include <iterator>
 
 #include "class_name.h"
 #include "classes.h"

@@ -1,5 +1,6 @@
-#include <iterator>
 #include "program_loop.h"
+
+#include <iterator>
 
 #include "class_name.h"
 #include "classes.h"

@@ -1,6 +1,6 @@
-#include <iterator>
 #include "string_op.h"
 
+#include <iterator>
 #include <string>
 
 #include "class_name.h"

@@ -1,5 +1,6 @@
-#include <iterator>
 #include "system_time_factory.h"
+
+#include <iterator>
 
 #include "class_name.h"
 #include "classes.h"

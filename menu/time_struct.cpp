@@ -1,7 +1,7 @@
-#include <iterator>
 #include "time_struct.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "char_value.h"
 #include "class_name.h"
