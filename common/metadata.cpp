@@ -9,8 +9,13 @@ extern const VessaClassName __start_vessa_classes[];
 extern const VessaClassName __stop_vessa_classes[];
 
 [[gnu::visibility("default")]] extern const VessaMetadata vessa_metadata;
-const VessaMetadata vessa_metadata{VessaNewerRelease,  __start_vessa_classes,
-                                   __stop_vessa_classes, vessa::messageNames,
-                                   vessa::names::count_, nullptr,
-                                   0};
+const VessaMetadata vessa_metadata{
+    VessaNewerRelease,
+    __start_vessa_classes,
+    __stop_vessa_classes,
+    vessa::messageNames,
+    vessa::names::count_,
+    nullptr,  // the newer release has no subject dictionary
+    0,
+};
 }
