@@ -64,6 +64,6 @@ VESSA_CLASS_NAME(kName, convertorOp, "extensions", "'convertorOp");
 
 }  // namespace
 
-const MethodTable convertorOp{{&convertorOp}, &kName, &classes::Object, std::size(kEntries), kStateless, kEntries};
+const MethodTable convertorOp{{&convertorOp}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
 
 }  // namespace vessa

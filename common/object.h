@@ -32,7 +32,6 @@ struct MethodEntry {
 
 enum ClassFlags : Word {
   kMessageClass = 1,  // Message and ExtensionMessage: what lies on top of a deferred error
-  kStateless = 2,     // a stateless singleton: the object is its table
 };
 
 struct MethodTable : Object {

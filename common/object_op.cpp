@@ -27,6 +27,6 @@ VESSA_CLASS_NAME(kName, objectOp, "system", "'objectOp");
 
 }  // namespace
 
-const MethodTable objectOp{{&objectOp}, &kName, &classes::Object, std::size(kEntries), kStateless, kEntries};
+const MethodTable objectOp{{&objectOp}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
 
 }  // namespace vessa

@@ -75,7 +75,7 @@ static_assert(isSorted(kHandlerEntries));
 
 extern const MethodTable kHandler;
 VESSA_CLASS_NAME(kHandlerName, kHandler, "system", "'$private'entry$handler");
-const MethodTable kHandler{{&kHandler}, &kHandlerName, &classes::Object, std::size(kHandlerEntries), kStateless,
+const MethodTable kHandler{{&kHandler}, &kHandlerName, &classes::Object, std::size(kHandlerEntries), 0,
                            kHandlerEntries};
 
 // --- the start-up object --------------------------------------------------
@@ -115,7 +115,7 @@ static_assert(isSorted(kEntryEntries));
 
 extern const MethodTable kEntry;
 VESSA_CLASS_NAME(kEntryName, kEntry, "system", "'$private'entry");
-const MethodTable kEntry{{&kEntry}, &kEntryName, &classes::Object, std::size(kEntryEntries), kStateless,
+const MethodTable kEntry{{&kEntry}, &kEntryName, &classes::Object, std::size(kEntryEntries), 0,
                          kEntryEntries};
 
 void exhausted() { std::abort(); }

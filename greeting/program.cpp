@@ -17,7 +17,6 @@ namespace pellam {
 namespace {
 
 using namespace vessa::older;
-using vessa::kStateless;
 using vessa::MessageId;
 using vessa::MethodEntry;
 using vessa::Object;
@@ -48,7 +47,7 @@ static_assert(isSorted(kEntries));
 
 extern const MethodTable kProgram;
 VESSA_CLASS_FULL_NAME(kName, kProgram, "pellam'Program");
-const MethodTable kProgram{{VESSA_OLDER_CLASS(kProgram)}, std::size(kEntries), kStateless, kEntries};
+const MethodTable kProgram{{VESSA_OLDER_CLASS(kProgram)}, std::size(kEntries), 0, kEntries};
 
 // The symbol `pellam'Program`: the program object, a constant.
 Object* program() { return ref(kProgram); }

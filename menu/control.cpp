@@ -69,7 +69,7 @@ static_assert(isSorted(kEntries));
 
 extern const MethodTable kControl;
 VESSA_CLASS_NAME(kName, kControl, "morvane", "'control");
-const MethodTable kControl{{&kControl}, &kName, &classes::Object, std::size(kEntries), kStateless, kEntries};
+const MethodTable kControl{{&kControl}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
 
 }  // namespace
 }  // namespace morvane

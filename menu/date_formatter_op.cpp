@@ -33,7 +33,7 @@ VESSA_CLASS_NAME(kName, dateFormatterOp, "extensions", "'dateFormatterOp");
 
 }  // namespace
 
-const MethodTable dateFormatterOp{{&dateFormatterOp}, &kName, &classes::Object, std::size(kEntries), kStateless,
+const MethodTable dateFormatterOp{{&dateFormatterOp}, &kName, &classes::Object, std::size(kEntries), 0,
                                   kEntries};
 
 }  // namespace vessa

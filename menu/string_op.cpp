@@ -40,6 +40,6 @@ VESSA_CLASS_NAME(kName, stringOp, "system", "'stringOp");
 
 }  // namespace
 
-const MethodTable stringOp{{&stringOp}, &kName, &classes::Object, std::size(kEntries), kStateless, kEntries};
+const MethodTable stringOp{{&stringOp}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
 
 }  // namespace vessa

@@ -55,7 +55,7 @@ VESSA_CLASS_NAME(kName, systemTimeFactory, "system'calendar", "'systemTimeFactor
 
 }  // namespace
 
-const MethodTable systemTimeFactory{{&systemTimeFactory}, &kName, &classes::Object, std::size(kEntries), kStateless,
+const MethodTable systemTimeFactory{{&systemTimeFactory}, &kName, &classes::Object, std::size(kEntries), 0,
                                     kEntries};
 
 }  // namespace vessa

@@ -38,7 +38,7 @@ static_assert(isSorted(kEntries));
 
 extern const MethodTable kProgram;
 VESSA_CLASS_NAME(kName, kProgram, "unnamed", "'program");
-const MethodTable kProgram{{&kProgram}, &kName, &classes::Object, std::size(kEntries), kStateless, kEntries};
+const MethodTable kProgram{{&kProgram}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
 
 // The root-namespace `program` symbol.
 Object* program() { return ref(kProgram); }

@@ -55,7 +55,7 @@ Object* report(Object* self, MessageId, Object* const* args, unsigned) {
   };                                                                              \
   static_assert(isSorted(k##Name##Entries));                                      \
   extern const MethodTable k##Name;                                               \
-  const MethodTable k##Name{{VESSA_OLDER_CLASS(k##Name)}, std::size(k##Name##Entries), kStateless, \
+  const MethodTable k##Name{{VESSA_OLDER_CLASS(k##Name)}, std::size(k##Name##Entries), 0, \
                             k##Name##Entries};
 
 VESSA_FUNCTION_TABLE(DoNothing, doNothing)
@@ -79,7 +79,7 @@ constexpr MethodEntry kHandlerEntries[] = {
 static_assert(isSorted(kHandlerEntries));
 extern const MethodTable kHandler;
 VESSA_CLASS_FULL_NAME(kHandlerName, kHandler, "system'$private'entry$handler");
-const MethodTable kHandler{{VESSA_OLDER_CLASS(kHandler)}, std::size(kHandlerEntries), kStateless, kHandlerEntries};
+const MethodTable kHandler{{VESSA_OLDER_CLASS(kHandler)}, std::size(kHandlerEntries), 0, kHandlerEntries};
 
 // --- StartUp ------------------------------------------------------------------
 

@@ -69,8 +69,8 @@ extern const MethodTable kPlain;
 extern const MethodTable kOwn;
 VESSA_CLASS_FULL_NAME(kPlainName, kPlain, "test'Plain");
 VESSA_CLASS_FULL_NAME(kOwnName, kOwn, "test'Own");
-const MethodTable kPlain{{VESSA_OLDER_CLASS(kPlain)}, std::size(kPlainEntries), vessa::kStateless, kPlainEntries};
-const MethodTable kOwn{{VESSA_OLDER_CLASS(kOwn)}, std::size(kOwnEntries), vessa::kStateless, kOwnEntries};
+const MethodTable kPlain{{VESSA_OLDER_CLASS(kPlain)}, std::size(kPlainEntries), 0, kPlainEntries};
+const MethodTable kOwn{{VESSA_OLDER_CLASS(kOwn)}, std::size(kOwnEntries), 0, kOwnEntries};
 
 // --- catching ---------------------------------------------------------------------
 
@@ -169,7 +169,7 @@ Object* sendMissing(Object* self, MessageId, Object* const*, unsigned) { return 
   constexpr MethodEntry k##Name##Entries[] = {{kDispatch, &dispatch},                                 \
                                               {message(kCall, subjects::eval, 1), &method}};          \
   extern const MethodTable k##Name;                                                                   \
-  const MethodTable k##Name{{VESSA_OLDER_CLASS(k##Name)}, 2, vessa::kStateless, k##Name##Entries};
+  const MethodTable k##Name{{VESSA_OLDER_CLASS(k##Name)}, 2, 0, k##Name##Entries};
 
 TEST_FUNCTION(Recorder, record)
 TEST_FUNCTION(InvalidRaiser, raiseInvalid)
@@ -185,14 +185,14 @@ Object* getMissingSender(Object*, MessageId, Object* const*, unsigned) { return 
   constexpr MethodEntry k##Name##Entries[] = {{kDispatch, &dispatch},                                 \
                                               {message(kGet, subjects::OutOfRangeError, 0), &getter}}; \
   extern const MethodTable k##Name;                                                                   \
-  const MethodTable k##Name{{VESSA_OLDER_CLASS(k##Name)}, 2, vessa::kStateless, k##Name##Entries};
+  const MethodTable k##Name{{VESSA_OLDER_CLASS(k##Name)}, 2, 0, k##Name##Entries};
 
 TEST_HANDLER(RecordingHandler, getRecorder)
 TEST_HANDLER(RaisingHandler, getInvalidRaiser)
 TEST_HANDLER(MissingHandler, getMissingSender)
 constexpr MethodEntry kEmptyHandlerEntries[] = {{kDispatch, &dispatch}};
 extern const MethodTable kEmptyHandler;
-const MethodTable kEmptyHandler{{VESSA_OLDER_CLASS(kEmptyHandler)}, 1, vessa::kStateless, kEmptyHandlerEntries};
+const MethodTable kEmptyHandler{{VESSA_OLDER_CLASS(kEmptyHandler)}, 1, 0, kEmptyHandlerEntries};
 
 constexpr MessageId kOn = message(kSend, subjects::on, 1);
 

@@ -73,7 +73,7 @@ Object* nothing(Object*, MessageId, Object* const*, unsigned) { return nullptr; 
   static_assert(isSorted(table##Entries));                                             \
   extern const MethodTable table;                                                      \
   VESSA_CLASS_NAME(table##Name, table, "loop_fixture", "'" #table);                    \
-  const MethodTable table{{&table}, &table##Name, &classes::Object, std::size(table##Entries), kStateless, \
+  const MethodTable table{{&table}, &table##Name, &classes::Object, std::size(table##Entries), 0, \
                           table##Entries};
 
 FIXTURE_CONTROL(talkative, &initializing, &greeting, &changingPrompt)

@@ -57,7 +57,7 @@ constexpr MethodEntry kProgramEntries[] = {
 };
 static_assert(isSorted(kProgramEntries));
 extern const MethodTable kProgram;
-const MethodTable kProgram{{&kProgram}, &kEmptyText, &classes::Object, std::size(kProgramEntries), kStateless,
+const MethodTable kProgram{{&kProgram}, &kEmptyText, &classes::Object, std::size(kProgramEntries), 0,
                            kProgramEntries};
 
 Object* program() {
