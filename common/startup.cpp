@@ -126,9 +126,10 @@ void exhausted() { std::abort(); }
 [[gnu::noinline]] void startUp() { entryInvoke(ref(kEntry), 0, nullptr, 0); }
 
 void entryRoutine() {
-  // The heap's roots: the static-root area and the stack below this point.
-  heap::configure({staticRoots, kStaticRootSlots, collectorTable[VessaYoungSize], __builtin_frame_address(0),
-                   &exhausted});
+  // The heap's roots: the static-root area, as the runtime library describes
+  // it in the collector table, and the stack below this point.
+  heap::configure({staticRoots, collectorTable[VessaStaticRootSize] / sizeof(Object*), collectorTable[VessaYoungSize],
+                   __builtin_frame_address(0), &exhausted});
   handlers::headWord = &collectorTable[VessaHandlerChain];
   startUp();
 }
