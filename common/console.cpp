@@ -77,6 +77,8 @@ int readByte(char* partial) {
     while (chunk[n++] != '\n' && n < sizeof chunk);
     const bool complete = chunk[n - 1] == '\n';
     const Word bytes = complete ? n - 1 : n;
+    // A line of one chunk, the usual case, needs no buffer of its own.
+    if (complete && line == nullptr) return newString(chunk, bytes);
     if (length + bytes > kLongestText) {
       std::free(line);
       raiseDeferred(classes::OutOfRangeException);
@@ -86,7 +88,7 @@ int readByte(char* partial) {
       while (capacity < length + bytes) capacity *= 2;
       line = static_cast<char*>(std::realloc(line, capacity));
     }
-    if (bytes != 0) std::memcpy(line + length, chunk, bytes);  // an empty line has no buffer
+    std::memcpy(line + length, chunk, bytes);
     length += bytes;
     if (complete) break;
   }
