@@ -55,11 +55,14 @@ inline bool isInstanceOf(const Object* o, const MethodTable* klass) {
 
 // Method tables are written as constant data; their order is checked where
 // they are written.
-template <std::size_t N>
-constexpr bool isSorted(const MethodEntry (&entries)[N]) {
-  for (std::size_t i = 1; i < N; ++i)
+constexpr bool isSorted(const MethodEntry* entries, std::size_t n) {
+  for (std::size_t i = 1; i < n; ++i)
     if (!(entries[i - 1].message < entries[i].message)) return false;
   return true;
+}
+template <std::size_t N>
+constexpr bool isSorted(const MethodEntry (&entries)[N]) {
+  return isSorted(entries, N);
 }
 
 }  // namespace vessa

@@ -1,8 +1,6 @@
 // pellam: greets the world in three languages, then takes one character from
 // standard input. The end of input, or a byte outside ASCII, ends the run
 // with the error report.
-#include <iterator>
-
 #include "class_name.h"
 #include "frame.h"
 #include "older/base_function.h"
@@ -32,22 +30,11 @@ const LiteralValue kGreeting = VESSA_LITERAL("Hello World - Привет Мир 
 }
 
 // Derived from BaseFunction: every entry but the function call is inherited.
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
-    {message(kCall, subjects::eval, 0), &call},
-    {message(kGet, subjects::func, 0), &functionFunc},
-    {message(kSend, subjects::if_, 1), &functionIf},
-    {message(kSend, subjects::until, 1), &functionUntil},
-    {message(kSend, subjects::notequal, 1), &objectNotEqual},
-    {message(kSend, subjects::to, 2), &functionTo},
-    {message(kSend, subjects::to_with, 3), &functionToWith},
-};
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = functionEntries(&call);
 
 extern const MethodTable kProgram;
 VESSA_CLASS_FULL_NAME(kName, kProgram, "pellam'Program");
-const MethodTable kProgram{{VESSA_OLDER_CLASS(kProgram)}, std::size(kEntries), 0, kEntries};
+const MethodTable kProgram{{VESSA_OLDER_CLASS(kProgram)}, kEntries.size(), 0, kEntries.data()};
 
 // The symbol `pellam'Program`: the program object, a constant.
 Object* program() { return ref(kProgram); }

@@ -1,7 +1,5 @@
 #include "base_function.h"
 
-#include <iterator>
-
 #include "class_name.h"
 #include "classes.h"
 #include "dispatch.h"
@@ -38,22 +36,11 @@ Object* functionToWith(Object* self, MessageId, Object* const* args, unsigned) {
 }
 
 namespace {
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
-    {message(kCall, subjects::eval, 0), &functionCall},
-    {message(kGet, subjects::func, 0), &functionFunc},
-    {message(kSend, subjects::if_, 1), &functionIf},
-    {message(kSend, subjects::until, 1), &functionUntil},
-    {message(kSend, subjects::notequal, 1), &objectNotEqual},
-    {message(kSend, subjects::to, 2), &functionTo},
-    {message(kSend, subjects::to_with, 3), &functionToWith},
-};
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = functionEntries(&functionCall);
 
 VESSA_CLASS_FULL_NAME(kName, classes::BaseFunction, "system'BaseFunction");
 }  // namespace
 
-const MethodTable classes::BaseFunction{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kEntries), 0, kEntries};
+const MethodTable classes::BaseFunction{{VESSA_OLDER_CLASS(fixedClass)}, kEntries.size(), 0, kEntries.data()};
 
 }  // namespace vessa::older

@@ -2,7 +2,11 @@
 // derived from it lists these methods in its own complete table.
 #pragma once
 
+#include <array>
+
+#include "dispatch.h"
 #include "object.h"
+#include "object_entries.h"
 
 namespace vessa::older {
 
@@ -21,5 +25,22 @@ Object* functionUntil(Object* self, MessageId, Object* const* args, unsigned);
 // argument that the target gets last.
 Object* functionTo(Object* self, MessageId, Object* const* args, unsigned);
 Object* functionToWith(Object* self, MessageId, Object* const* args, unsigned);
+
+// The complete table of a class derived from BaseFunction: every entry is
+// BaseFunction's but the function call, which is the class's own.
+constexpr std::array<MethodEntry, 9> functionEntries(Method call) {
+  return {{
+      {kDispatch, &dispatch},
+      {message(kCompare, subjects::equal, 1), &objectEqual},
+      {message(kCall, subjects::eval, 0), call},
+      {message(kGet, subjects::func, 0), &functionFunc},
+      {message(kSend, subjects::if_, 1), &functionIf},
+      {message(kSend, subjects::until, 1), &functionUntil},
+      {message(kSend, subjects::notequal, 1), &objectNotEqual},
+      {message(kSend, subjects::to, 2), &functionTo},
+      {message(kSend, subjects::to_with, 3), &functionToWith},
+  }};
+}
+static_assert(isSorted(functionEntries(nullptr).data(), 9));
 
 }  // namespace vessa::older
