@@ -18,7 +18,12 @@ struct BadInput {
 void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 // 10^199 is a multiple of 2^32: kept modulo 2^32, this 200-digit number is 7.
-const std::string k200Digits = "1" + std::string(198, '0') + "7";
+const std::string k200Digits = [] {
+  std::string digits(200, '0');
+  digits.front() = '1';
+  digits.back() = '7';
+  return digits;
+}();
 // Longer than the longest text the console reads; all digits, so only its
 // length can end the run.
 const std::string kTwoMebibyteLine(2 << 20, '1');

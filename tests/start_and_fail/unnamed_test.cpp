@@ -194,7 +194,7 @@ TEST_P(Unnamed, WritesStartThenTheReportOfFailAndEndsWith255) {
   for (int i = 0; i < 7; ++i) EXPECT_TRUE(matches(lines[3 + i], positions[i])) << "position " << i << ": " << lines[3 + i];
   EXPECT_EQ(lines[10], "");
   // The program object's position is the point after its send of `fail`.
-  const std::string failAt = ":" + std::to_string(failLine()) + ")";
+  const std::string failAt = std::string(":").append(std::to_string(failLine())).append(")");
   EXPECT_EQ(lines[7].substr(lines[7].size() - failAt.size()), failAt) << lines[7];
 
   // Nothing of standard input is read.
