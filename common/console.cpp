@@ -50,12 +50,12 @@ void writerRefresh(WriterObject* w) { std::fflush(w->handle->stream); }
 // --- the reader -----------------------------------------------------------
 
 // One byte of standard input; the end of input or a read error is an index
-// out of range.
-int readByte(char* partial) {
+// out of range. Written into the line reader, whose frame the raise names.
+[[gnu::always_inline]] inline int readByte(char* partial) {
   const int c = std::getchar();
   if (c < 0 || c > 255) {
     std::free(partial);
-    raiseDeferred(classes::OutOfRangeException);
+    VESSA_RAISE_DEFERRED(classes::OutOfRangeException);
   }
   return c;
 }
@@ -64,8 +64,9 @@ int readByte(char* partial) {
 // each ending early at a line feed; the chunks are gathered in a buffer that
 // doubles, so a long line costs time in proportion to its length. A line
 // longer than the longest text ends like the end of input, and no more of it
-// is kept than that.
-[[gnu::noinline]] Object* readerReadLine() {
+// is kept than that. The console's `readLine` is this routine itself, so
+// its frame records the sender's return point.
+[[gnu::noinline]] Object* readerReadLine(Object*, MessageId, Object* const*, unsigned) {
   VESSA_FRAME();
   char* line = nullptr;
   Word length = 0;
@@ -81,7 +82,7 @@ int readByte(char* partial) {
     if (complete && line == nullptr) return newString(chunk, bytes);
     if (length + bytes > kLongestText) {
       std::free(line);
-      raiseDeferred(classes::OutOfRangeException);
+      VESSA_RAISE_DEFERRED(classes::OutOfRangeException);
     }
     if (length + bytes > capacity) {
       capacity = capacity == 0 ? 128 : capacity;
@@ -142,14 +143,12 @@ Object* writeLineEnd(Object* o, MessageId, Object* const*, unsigned) {
   return o;
 }
 
-Object* readLine(Object*, MessageId, Object* const*, unsigned) { return readerReadLine(); }
-
 Object* consoleCast(Object* o, MessageId, Object* const*, unsigned) { return o; }
 
 // The screen and key operations and the wide-text forms are not offered by
 // this console.
 Object* notSupported(Object*, MessageId, Object* const*, unsigned) {
-  raiseDeferred(classes::NotSupportedException);
+  VESSA_RAISE_DEFERRED(classes::NotSupportedException);
 }
 
 constexpr MethodEntry kConsoleEntries[] = {
@@ -163,7 +162,7 @@ constexpr MethodEntry kConsoleEntries[] = {
     {message(names::writeLine, 2), &writeLineValue},
     {message(names::write_String, 2), &writeText},
     {message(names::write_WideString, 2), &notSupported},
-    {message(names::readLine, 1), &readLine},
+    {message(names::readLine, 1), &readerReadLine},
     {message(names::writeLine_String, 2), &writeLineText},
     {message(names::writeLine_WideString, 2), &notSupported},
     {message(names::setCursorPosition, 3), &notSupported},

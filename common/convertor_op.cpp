@@ -39,11 +39,11 @@ Object* toString(Object*, MessageId, Object* const* args, unsigned) {
   const char* const end = p + text->length;
   const bool negative = p != end && *p == '-';
   if (negative) ++p;
-  if (p == end) raiseDeferred(classes::FormatException);
+  if (p == end) VESSA_RAISE_DEFERRED(classes::FormatException);
   std::uint32_t value = 0;
   for (; p != end; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) raiseDeferred(classes::FormatException);
+    if (digit > 9) VESSA_RAISE_DEFERRED(classes::FormatException);
     value = value * 10 + digit;
   }
   if (negative) value = 0u - value;

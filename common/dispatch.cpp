@@ -7,10 +7,13 @@
 
 namespace vessa {
 
-Object* dispatch(Object* self, MessageId m, Object* const* args, unsigned count) {
-  if (Method method = lookup(self->vmt, m)) return method(self, m, args, count);
-  dispatchMiss(self, m, __builtin_return_address(0));
-}
+namespace {
+
+Method chooseInTable(const Call& call) { return lookup(call.self->vmt, call.message); }
+
+}  // namespace
+
+VESSA_DISPATCHER(vessa_dispatch, chooseInTable, vessa_dispatch_miss);
 
 namespace {
 // The constructor message of the deferred error: `new` of a receiver and a
@@ -18,8 +21,8 @@ namespace {
 constexpr MessageObject kNewObjectMessage{{&classes::Message}, message(names::new_, 3)};
 }  // namespace
 
-void dispatchMiss(Object* self, MessageId m, const void* sender) {
-  FrameScope frame(sender);
+Object* dispatchMiss(Object* self, MessageId m, Object* const*, unsigned) {
+  VESSA_FRAME();
   // The Message lives in this frame: the miss allocates nothing until a catch
   // builds the error from it.
   MessageObject missed{{&classes::Message}, m};

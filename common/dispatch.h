@@ -1,6 +1,7 @@
 // Sending messages: dispatch by bisection of one complete method table.
 #pragma once
 
+#include "dispatcher.h"
 #include "lookup.h"
 #include "messages.h"
 #include "object.h"
@@ -14,20 +15,23 @@ namespace vessa {
 
 // The common dispatcher, slot 0 of most tables: finds the method and hands the
 // call on to it unchanged; a miss raises the method-not-found error.
-Object* dispatch(Object* self, MessageId m, Object* const* args, unsigned count);
+Object* dispatch(Object* self, MessageId m, Object* const* args, unsigned count) VESSA_ASM_NAME(vessa_dispatch);
 
-// Raises the deferred method-not-found error of `self` and `m`. `sender` is
-// the return point of the send that missed: the miss's frame records it.
-[[noreturn, gnu::noinline]] void dispatchMiss(Object* self, MessageId m, const void* sender);
+// The method of a miss: raises the deferred method-not-found error of `self`
+// and `m`. Dispatchers hand a call that their table lacks on to it, so its
+// frame records the return point of the send that missed.
+[[noreturn, gnu::noinline]] Object* dispatchMiss(Object* self, MessageId m, Object* const* args, unsigned count)
+    VESSA_ASM_NAME(vessa_dispatch_miss);
 
 // A send goes through slot 0 of the receiver's table, whichever dispatcher
-// the class has.
-inline Object* send(Object* receiver, MessageId m, Object* const* args, unsigned count) {
+// the class has. It is always written into the sender, so the sender is the
+// routine that a call stack shows.
+[[gnu::always_inline]] inline Object* send(Object* receiver, MessageId m, Object* const* args, unsigned count) {
   return receiver->vmt->entries[0].method(receiver, m, args, count);
 }
 
 template <class... Args>
-inline Object* send(Object* receiver, MessageId m, Args*... args) {
+[[gnu::always_inline]] inline Object* send(Object* receiver, MessageId m, Args*... args) {
   Object* const list[sizeof...(Args) + 1] = {args..., nullptr};
   return send(receiver, m, list, sizeof...(Args));
 }

@@ -25,7 +25,7 @@ constexpr MessageObject kNewWithoutArgumentsMessage{{&classes::Message}, kNewWit
 
 }  // namespace
 
-void raiseDeferred(const MethodTable& errorClass) {
+void raiseDeferredHere(const MethodTable& errorClass) {
   // Like a dispatch miss, the raise keeps a frame: the error's call stack
   // then shows the routine whose check failed.
   VESSA_FRAME();
@@ -53,7 +53,8 @@ namespace {
   return exceptionNewText(klass, 0, args, 1);
 }
 
-Object* newWithText(Object* klass, const String* text) {
+// Written into each constructor that ends in it, as a send would be.
+[[gnu::always_inline]] inline Object* newWithText(Object* klass, const String* text) {
   Object* const args[] = {const_cast<String*>(text)};
   return derivedNewText(klass, 0, args, 1);
 }
@@ -141,6 +142,14 @@ constexpr VariantList kNotFoundOne{kNotFoundOneVariants, 2, message(names::new_O
 constexpr MessageId kNotFoundTwoVariants[] = {message(names::new_Object_Message, 3)};
 constexpr VariantList kNotFoundTwo{kNotFoundTwoVariants, 1, message(names::new_Object_Object, 3)};
 
+}  // namespace
+
+VESSA_VARIANT_RESOLVER(resolveNewText, kNewText);
+VESSA_VARIANT_RESOLVER(resolveNotFoundOne, kNotFoundOne);
+VESSA_VARIANT_RESOLVER(resolveNotFoundTwo, kNotFoundTwo);
+
+namespace {
+
 #define VESSA_ERROR_INSTANCE_ENTRIES(castName)                        \
   {kDispatch, &dispatch}, {message(names::equal, 2), &objectEqual},   \
       {message(names::notequal, 2), &objectNotEqual},                 \
@@ -158,7 +167,7 @@ constexpr MethodEntry kExceptionClassEntries[] = {
     {kDispatch, &dispatch},
     {message(names::constructor, 1), &allocateInstance<2>},
     {message(names::new_, 1), &exceptionNew},
-    {message(names::new_, 2), &resolveVariant<kNewText>},
+    {message(names::new_, 2), &resolveNewText},
     {message(names::new_String, 2), &exceptionNewText},
     {message(names::raise, 1), &classRaise},
 };
@@ -172,7 +181,7 @@ static_assert(isSorted(kExceptionEntries) && isSorted(kExceptionClassEntries));
       {kDispatch, &dispatch},                                                                             \
       {message(names::constructor, 1), &allocateInstance<2>},                                            \
       {message(names::new_, 1), &derivedNew<k##Name##Text>},                                              \
-      {message(names::new_, 2), &resolveVariant<kNewText>},                                               \
+      {message(names::new_, 2), &resolveNewText},                                               \
       {message(names::new_String, 2), &derivedNewText},                                                   \
       {message(names::raise, 1), &classRaise},                                                            \
   };                                                                                                      \
@@ -190,8 +199,8 @@ constexpr MethodEntry kMethodNotFoundExceptionClassEntries[] = {
     {kDispatch, &dispatch},
     {message(names::constructor, 1), &allocateInstance<2>},
     {message(names::new_, 1), &derivedNew<kMethodNotFoundExceptionText>},
-    {message(names::new_, 2), &resolveVariant<kNotFoundOne>},
-    {message(names::new_, 3), &resolveVariant<kNotFoundTwo>},
+    {message(names::new_, 2), &resolveNotFoundOne},
+    {message(names::new_, 3), &resolveNotFoundTwo},
     {message(names::new_String, 2), &derivedNewText},
     {message(names::new_Message, 2), &notFoundNewMessage},
     {message(names::new_Object_Message, 3), &notFoundNewObjectMessage},

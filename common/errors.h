@@ -22,7 +22,21 @@ String* errorReport(const ExceptionObject* e);
 inline constexpr MessageId kNewWithoutArguments = message(names::new_, 1);
 
 // Raises a deferred error whose constructor is `new` without arguments: the
-// error object is made only if a catch inspects it.
-[[noreturn, gnu::noinline]] void raiseDeferred(const MethodTable& errorClass);
+// error object is made only if a catch inspects it. Raise sites use
+// VESSA_RAISE_DEFERRED, not this routine.
+[[gnu::noipa]] void raiseDeferredHere(const MethodTable& errorClass);
 
 }  // namespace vessa
+
+// Raises a deferred error of `errorClass` here. The raise keeps a frame that
+// records this site, so each site must stay a call of its own: a compiler
+// merges identical calls that end their paths, and the report would then
+// name another check of the routine. To the compiler the call returns into
+// code of this site alone (an empty asm that names the site), and only then
+// ends the path.
+#define VESSA_RAISE_DEFERRED(errorClass)                   \
+  do {                                                     \
+    ::vessa::raiseDeferredHere(errorClass);                \
+    asm volatile("" : : "i"(__COUNTER__));                 \
+    __builtin_unreachable();                               \
+  } while (false)

@@ -62,9 +62,15 @@ constexpr MessageId kCaseVariants[] = {message(names::invoke_AbortException, 1, 
                                        message(names::invoke_Exception, 1, kFunction)};
 constexpr VariantList kCases{kCaseVariants, 2, message(names::invoke_Object, 1, kFunction)};
 
+}  // namespace
+
+VESSA_VARIANT_RESOLVER(resolveCase, kCases);
+
+namespace {
+
 constexpr MethodEntry kHandlerEntries[] = {
     {kDispatch, &dispatch},
-    {message(names::invoke, 1, kFunction), &resolveVariant<kCases>},
+    {message(names::invoke, 1, kFunction), &resolveCase},
     {message(names::equal, 2), &objectEqual},
     {message(names::notequal, 2), &objectNotEqual},
     {message(names::toPrintable, 1), &objectToPrintable},

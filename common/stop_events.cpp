@@ -53,7 +53,12 @@ Object* appendAny(Object* self, MessageId, Object* const* args, unsigned) { retu
 
 Object* handlerCast(Object* self, MessageId, Object* const*, unsigned) { return self; }
 
-Object* eventHandlerDispatch(Object* self, MessageId m, Object* const* args, unsigned count);
+}  // namespace
+
+Object* eventHandlerDispatch(Object* self, MessageId m, Object* const* args, unsigned count)
+    VESSA_ASM_NAME(vessa_event_handler_dispatch);
+
+namespace {
 
 constexpr MethodEntry kEventHandlerTable[] = {
     {kDispatch, &eventHandlerDispatch},
@@ -65,15 +70,23 @@ constexpr MethodEntry kEventHandlerTable[] = {
     {message(names::cast, 1), &handlerCast},
 };
 
-// Its own messages run as usual; any other message, `#invoke` included, goes
-// with the same arguments to each handler in turn, and their answers are
-// dropped.
-Object* eventHandlerDispatch(Object* self, MessageId m, Object* const* args, unsigned count) {
-  if (Method method = lookup(self->vmt, m)) return method(self, m, args, count);
+// Any message that the list's own table lacks, `#invoke` included, goes with
+// the same arguments to each handler in turn, and their answers are dropped.
+[[gnu::used]] Object* broadcast(Object* self, MessageId m, Object* const* args, unsigned count)
+    VESSA_ASM_NAME(vessa_event_handler_broadcast);
+Object* broadcast(Object* self, MessageId m, Object* const* args, unsigned count) {
   const HandlerArray* handlers = static_cast<EventHandlerObject*>(self)->handlers;
   for (Word i = 0; i < handlers->count; ++i) send(handlers->items[i], m, args, count);
   return self;
 }
+
+Method chooseOwn(const Call& call) { return lookup(call.self->vmt, call.message); }
+
+}  // namespace
+
+VESSA_DISPATCHER(vessa_event_handler_dispatch, chooseOwn, vessa_event_handler_broadcast);
+
+namespace {
 
 static_assert(isSorted(kEventHandlerTable));
 

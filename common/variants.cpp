@@ -10,4 +10,14 @@ bool fits(MessageId variant, Object* const* args, unsigned count) {
   return true;
 }
 
+Method chooseVariant(const VariantList& list, Call& call) {
+  call.message = list.fallback;
+  for (unsigned i = 0; i < list.count; ++i)
+    if (fits(list.variants[i], call.args, call.count)) {
+      call.message = list.variants[i];
+      break;
+    }
+  return call.self->vmt->entries[0].method;
+}
+
 }  // namespace vessa

@@ -1,10 +1,11 @@
 // Typed variants of a message.
 //
 // A class with typed variants of a message keeps, under the untyped message,
-// a resolver that hands the call to the first variant whose signature the
-// arguments fit, with the arguments unchanged. When none fits it sends the
-// variant typed all Object, which the class does not define, so the call ends
-// in the method-not-found error for that variant.
+// a resolver: a dispatcher that hands the call on to the first variant whose
+// signature the arguments fit, with the arguments unchanged, through the
+// receiver's own dispatcher. When none fits it sends the variant typed all
+// Object, which the class does not define, so the call ends in the
+// method-not-found error for that variant.
 #pragma once
 
 #include "dispatch.h"
@@ -22,11 +23,15 @@ struct VariantList {
 // signature names at its place.
 bool fits(MessageId variant, Object* const* args, unsigned count);
 
-template <const VariantList& List>
-Object* resolveVariant(Object* self, MessageId, Object* const* args, unsigned count) {
-  for (unsigned i = 0; i < List.count; ++i)
-    if (fits(List.variants[i], args, count)) return send(self, List.variants[i], args, count);
-  return send(self, List.fallback, args, count);
-}
+// The choice of a resolver over `list`: never null.
+Method chooseVariant(const VariantList& list, Call& call);
 
 }  // namespace vessa
+
+// Declares and defines `name`, the resolver of the variants in `list`, at
+// namespace scope outside any unnamed namespace (see dispatcher.h).
+#define VESSA_VARIANT_RESOLVER(name, list)                                                          \
+  ::vessa::Object* name(::vessa::Object*, ::vessa::MessageId, ::vessa::Object* const*, unsigned) \
+      VESSA_ASM_NAME(vessa_##name);                                                        \
+  static ::vessa::Method name##_choice(::vessa::Call& call) { return ::vessa::chooseVariant(list, call); } \
+  VESSA_DISPATCHER(vessa_##name, name##_choice, vessa_dispatch_miss)

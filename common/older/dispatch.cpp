@@ -9,19 +9,29 @@
 
 namespace vessa::older {
 
-Object* dispatch(Object* self, MessageId m, Object* const* args, unsigned count) {
+namespace {
+
+Method methodOf(const Object* self, MessageId m) {
   const MethodTable* table = tableOf(self);
-  if (Method method = lookup(table->entries, table->count, m)) return method(self, m, args, count);
-  dispatchMiss(self, m, __builtin_return_address(0));
+  return vessa::lookup(table->entries, table->count, m);
 }
 
-Object* genericDispatch(Object* self, MessageId m, Object* const* args, unsigned count) {
-  const MethodTable* table = tableOf(self);
-  if (Method method = lookup(table->entries, table->count, m)) return method(self, m, args, count);
-  const MessageId generic = genericOf(m);
-  if (Method method = lookup(table->entries, table->count, generic)) return method(self, m, args, count);
-  dispatchMiss(self, generic, __builtin_return_address(0));
+Method chooseInTable(const Call& call) { return methodOf(call.self, call.message); }
+
+// The generic method gets the identifier that missed; a miss of the generic
+// form is reported under that form.
+Method chooseWithGenericRetry(Call& call) {
+  if (const Method method = methodOf(call.self, call.message)) return method;
+  const MessageId generic = genericOf(call.message);
+  if (const Method method = methodOf(call.self, generic)) return method;
+  call.message = generic;
+  return nullptr;
 }
+
+}  // namespace
+
+VESSA_DISPATCHER(vessa_older_dispatch, chooseInTable, vessa_older_dispatch_miss);
+VESSA_DISPATCHER(vessa_older_generic_dispatch, chooseWithGenericRetry, vessa_older_dispatch_miss);
 
 namespace {
 // The constructor of the deferred error: `object&mssg$`, sent to the class
@@ -30,8 +40,8 @@ const MessageObject kNewObjectMessage{{VESSA_OLDER_CLASS(classes::Message)},
                                       message(kNew, subjects::object_mssg, 2)};
 }  // namespace
 
-void dispatchMiss(Object* self, MessageId m, const void* sender) {
-  FrameScope frame(sender);
+Object* dispatchMiss(Object* self, MessageId m, Object* const*, unsigned) {
+  VESSA_FRAME();
   // The identifier lives in this frame as it is: the miss allocates nothing
   // until a catch builds the error from it.
   Object* const deferred[] = {ref(kNewObjectMessage), ref(classes::MethodNotFoundException), self,

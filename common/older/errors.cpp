@@ -36,7 +36,8 @@ namespace {
   return e;
 }
 
-Object* newWithText(Object* klass, const LiteralValue* text) {
+// Written into each constructor that ends in it, as a send would be.
+[[gnu::always_inline]] inline Object* newWithText(Object* klass, const LiteralValue* text) {
   Object* const args[] = {const_cast<LiteralValue*>(text)};
   return newWithText(klass, 0, args, 1);
 }

@@ -25,13 +25,14 @@ inline const MethodTable* tableOf(const Object* o) { return reinterpret_cast<con
 // stay constant data.
 #define VESSA_OLDER_CLASS(table) reinterpret_cast<const ::vessa::MethodTable*>(&(table))
 
-// A send goes through slot 0 of the receiver's table.
-inline Object* send(Object* receiver, MessageId m, Object* const* args, unsigned count) {
+// A send goes through slot 0 of the receiver's table. It is always written
+// into the sender, so the sender is the routine that a call stack shows.
+[[gnu::always_inline]] inline Object* send(Object* receiver, MessageId m, Object* const* args, unsigned count) {
   return tableOf(receiver)->entries[0].method(receiver, m, args, count);
 }
 
 template <class... Args>
-inline Object* send(Object* receiver, MessageId m, Args*... args) {
+[[gnu::always_inline]] inline Object* send(Object* receiver, MessageId m, Args*... args) {
   Object* const list[sizeof...(Args) + 1] = {args..., nullptr};
   return send(receiver, m, list, sizeof...(Args));
 }

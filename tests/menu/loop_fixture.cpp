@@ -55,7 +55,7 @@ Object* echo(Object*, MessageId, Object* const* args, unsigned) {
   return concat({&kGot, line});
 }
 
-Object* fail(Object*, MessageId, Object* const*, unsigned) { raiseDeferred(classes::InvalidArgumentException); }
+Object* fail(Object*, MessageId, Object* const*, unsigned) { VESSA_RAISE_DEFERRED(classes::InvalidArgumentException); }
 
 Object* nothing(Object*, MessageId, Object* const*, unsigned) { return nullptr; }
 

@@ -39,11 +39,17 @@ Object* failWithoutAFrame(Object*, MessageId, Object* const*, unsigned) {
 }
 
 Object* raiseFormatError(Object*, MessageId, Object* const*, unsigned) {
-  raiseDeferred(classes::FormatException);
+  VESSA_RAISE_DEFERRED(classes::FormatException);
 }
 
 constexpr MessageId kAbortOnlyVariants[] = {message(names::invoke_AbortException, 1, kFunction)};
 constexpr VariantList kAbortOnly{kAbortOnlyVariants, 1, message(names::invoke_Object, 1, kFunction)};
+
+}  // namespace
+
+VESSA_VARIANT_RESOLVER(resolveAbortOnly, kAbortOnly);
+
+namespace {
 
 // A handler class whose `#invoke` of one argument is the given method.
 template <Method M>
@@ -85,7 +91,7 @@ TEST_F(On, AHandlerWithoutAMethodForTheCallLetsTheErrorGoOnUnchanged) {
     const char* what;
     Object* handler;
   };
-  Handler<&resolveVariant<kAbortOnly>> fallingBack;
+  Handler<&resolveAbortOnly> fallingBack;
   const Row rows[] = {
       {"no #invoke at all", platform_test::newObject()},
       {"a resolver with no case for the error", &fallingBack.object},

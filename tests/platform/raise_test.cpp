@@ -58,7 +58,7 @@ TEST_F(Raising, ADeferredErrorOfALowLevelRoutineIsDroppedAsCheaply) {
   const heap::Statistics before = heap::statistics();
   libc_trace::start();
   const platform_test::Outcome outcome =
-      underCatch(&dropCatch, [&]() -> Object* { raiseDeferred(classes::OutOfRangeException); });
+      underCatch(&dropCatch, [&]() -> Object* { VESSA_RAISE_DEFERRED(classes::OutOfRangeException); });
   libc_trace::stop();
   EXPECT_TRUE(outcome.raised);
   EXPECT_EQ(outcome.caught, nullptr);
@@ -105,7 +105,7 @@ volatile bool raising = true;
 [[gnu::noinline, gnu::noclone, gnu::section("vessa_raising")]] Object* raiseOutOfRange() {
   VESSA_FRAME();
   raisePoint = __builtin_return_address(0);
-  if (raising) raiseDeferred(classes::OutOfRangeException);
+  if (raising) VESSA_RAISE_DEFERRED(classes::OutOfRangeException);
   return nullptr;
 }
 

@@ -36,7 +36,7 @@ Path path;
       send(platform_test::newObject(), message(names::fail, 1));
       break;
     case Path::OutOfRange:
-      raiseDeferred(classes::OutOfRangeException);
+      VESSA_RAISE_DEFERRED(classes::OutOfRangeException);
     case Path::Record: {
       // What InitializeSTA was given, and where the handler chain's head is.
       Word words[10];

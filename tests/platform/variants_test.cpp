@@ -36,10 +36,17 @@ constexpr VariantList kCases{kCaseVariants, 2, message(names::invoke_Object, 1, 
 constexpr MessageId kPairVariants[] = {message(names::new_Object_Message, 3)};
 constexpr VariantList kPair{kPairVariants, 1, message(names::new_Object_Object, 3)};
 
+}  // namespace
+
+VESSA_VARIANT_RESOLVER(resolveTestCases, kCases);
+VESSA_VARIANT_RESOLVER(resolveTestPair, kPair);
+
+namespace {
+
 constexpr MethodEntry kEntries[] = {
     {kDispatch, &dispatch},
-    {message(names::invoke, 1, kFunction), &resolveVariant<kCases>},
-    {message(names::new_, 3), &resolveVariant<kPair>},
+    {message(names::invoke, 1, kFunction), &resolveTestCases},
+    {message(names::new_, 3), &resolveTestPair},
     {message(names::new_Object_Message, 3), &recordCase<'P'>},
     {message(names::invoke_AbortException, 1, kFunction), &recordCase<'A'>},
     {message(names::invoke_Exception, 1, kFunction), &recordCase<'E'>},
