@@ -75,8 +75,8 @@ WriterObject* stdConsoleWriter() {
 // --- the reader (`$ConsoleReader`) ----------------------------------------------
 
 // `char$`: one getchar. The end of input or a read error is an index out of
-// range; a byte of 0x80 or more is no character of its own. Whatever follows
-// the byte stays unread.
+// range; a byte of 0x80 or more is no character of its own. No byte after
+// this one is looked at, though the C library may have read further.
 [[gnu::noinline]] Object* readerChar(Object*, MessageId, Object* const*, unsigned) {
   VESSA_FRAME();
   const int c = std::getchar();
@@ -85,13 +85,10 @@ WriterObject* stdConsoleWriter() {
   return newCharValue(static_cast<Word>(c));
 }
 
-// `stdConsoleReader`. Standard input is read without the C library's buffer,
-// so that each getchar takes one byte from the file and what follows it is
-// left to whoever reads the input next.
-Object* stdConsoleReader() {
-  std::setvbuf(stdin, nullptr, _IONBF, 0);
-  return newObject<0>(kReaderClass);
-}
+// `stdConsoleReader`. Standard input keeps the C library's buffer: on a
+// terminal the first getchar then takes the whole typed line, so that no
+// rest of it is left for the shell to run as a command once the program ends.
+Object* stdConsoleReader() { return newObject<0>(kReaderClass); }
 
 constexpr MethodEntry kReaderEntries[] = {
     {kDispatch, &dispatch},

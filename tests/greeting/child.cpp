@@ -8,17 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#ifndef PELLAM
-#error "PELLAM: the path of the built program"
-#endif
-
 namespace greeting_test {
 
 namespace {
 constexpr int kTimeoutMs = 20000;
 }
 
-pid_t start(const Streams& streams) {
+pid_t start(const Streams& streams, const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     if (streams.newSession) {
@@ -29,7 +28,7 @@ pid_t start(const Streams& streams) {
     dup2(streams.out, 1);
     dup2(streams.err, 2);
     for (int fd = 3; fd < 256; ++fd) close(fd);
-    execl(PELLAM, PELLAM, static_cast<char*>(nullptr));
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   return child;

@@ -1,10 +1,15 @@
-// Running pellam as a child process, with its standard streams on the pipes,
-// files or terminal that a test gives it.
+// Running pellam, or a program that reads after it, as a child process, with
+// its standard streams on the pipes, files or terminal that a test gives it.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
+
+#ifndef PELLAM
+#error "PELLAM: the path of the built program"
+#endif
 
 namespace greeting_test {
 
@@ -16,8 +21,9 @@ struct Streams {
   bool newSession = false;  // a session of its own, with `in` as its terminal
 };
 
-// Starts pellam; the parent's copies of the descriptors stay open.
-pid_t start(const Streams& streams);
+// Starts pellam, or the command given (looked up in PATH); the parent's
+// copies of the descriptors stay open.
+pid_t start(const Streams& streams, const std::vector<std::string>& command = {PELLAM});
 
 // Waits for the child; its exit status, or 128 + the signal that ended it.
 int finish(pid_t child);

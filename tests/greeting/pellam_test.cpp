@@ -20,12 +20,11 @@ namespace {
 struct Outcome {
   std::string out;
   std::string err;
-  std::string unread;  // what was left of the input after the run
   int status;
 };
 
 // One run with `input` on a pipe that holds all of it before the program
-// starts; what the program leaves unread is read back from the pipe.
+// starts.
 Outcome runOnPipes(const std::string& input) {
   Pipe in, out, err;
   EXPECT_EQ(write(in.write, input.data(), input.size()), static_cast<ssize_t>(input.size()));
@@ -37,7 +36,6 @@ Outcome runOnPipes(const std::string& input) {
   run.out = readAll(out.read);
   run.err = readAll(err.read);
   run.status = finish(child);
-  run.unread = readAll(in.read);
   return run;
 }
 
@@ -68,6 +66,9 @@ void expectReport(const std::string& output, const std::string& text) {
   }
 }
 
+// Only the first byte counts: the rest, a line and a byte outside ASCII,
+// changes neither the output nor the status, whatever of it the C library
+// has read ahead.
 TEST(Pellam, EveryFirstByteAndTheEmptyInput) {
   const std::string rest = "rest\n\xC3\xA9";
   for (int first = -1; first < 256; ++first) {
@@ -80,11 +81,9 @@ TEST(Pellam, EveryFirstByteAndTheEmptyInput) {
     } else if (first >= 0x80) {
       expectReport(run.out, "Invalid argument");
       EXPECT_EQ(run.status, 255);
-      EXPECT_EQ(run.unread, rest);
     } else {
       EXPECT_EQ(run.out, kGreetingLine);
       EXPECT_EQ(run.status, 0);
-      EXPECT_EQ(run.unread, rest);
     }
     EXPECT_EQ(run.err, "");
     if (HasFailure()) break;
@@ -130,18 +129,20 @@ std::string drain(int fd) {
   return text;
 }
 
-TEST(Pellam, OnATerminalTakesTheFirstByteOfTheTypedLine) {
+// The program acts on the first byte of the typed line and takes the whole
+// line with it: a reader started on the terminal afterwards, as a shell is,
+// gets only what is typed after the run.
+TEST(Pellam, OnATerminalTakesTheWholeTypedLineAndActsOnItsFirstByte) {
   struct Case {
     std::string typed;
     int status;
     bool invalid;
-    std::string unread;
   };
   const Case cases[] = {
-      {"xyz\n", 0, false, "yz\n"},
-      {"\n", 0, false, ""},
-      {"\xC3\xA9t\xC3\xA9\n", 255, true, "\xA9t\xC3\xA9\n"},
-      {"\xE4\xBD\xA0\n", 255, true, "\xBD\xA0\n"},
+      {"xls\n", 0, false},
+      {"\n", 0, false},
+      {"\xC3\xA9t\xC3\xA9\n", 255, true},
+      {"\xE4\xBD\xA0\n", 255, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("typed \"" + c.typed + "\"");
@@ -162,10 +163,13 @@ TEST(Pellam, OnATerminalTakesTheFirstByteOfTheTypedLine) {
     const std::string shown = drain(master);
     EXPECT_EQ(shown.find("Invalid argument\r\nCall stack:\r\n") != std::string::npos, c.invalid) << shown;
     EXPECT_EQ(readAll(err.read), "");
-    // The rest of the line is still the terminal's, for whoever reads next.
-    if (!c.unread.empty()) {
-      EXPECT_EQ(readUntil(terminal, c.unread), c.unread);
-    }
+    // The next reader's first line is the one typed after the run.
+    Pipe next;
+    const pid_t reader = start({terminal, next.write, next.write}, {"head", "-n", "1"});
+    next.closeWrite();
+    ASSERT_EQ(write(master, "next\n", 5), 5);
+    EXPECT_EQ(readAll(next.read), "next\n");
+    EXPECT_EQ(finish(reader), 0);
     EXPECT_FALSE(readable(terminal, 100));
     close(master);
     close(terminal);

@@ -12,7 +12,7 @@ namespace {
 struct ClockCase {
   const char* name;
   const char* zone;
-  std::string clock;
+  FakeClock clock;
   std::vector<std::string> lines;
   std::vector<std::string> answers;
 };
@@ -86,6 +86,24 @@ const ClockCase kCases[] = {
      {"06.10.2024 13:10:00", "06.10.2024 02:40:00"}},
     {"HalfHourStepPastTheSpan", "Australia/Lord_Howe", frozenAt("1728181800"), {"1", "2"},
      {"06.10.2024 13:30:00", "06.10.2024 02:30:00"}},
+    // Casablanca, 14 April 2024: 02:00 local becomes 03:00 at 02:00 UTC as
+    // the hour taken off for Ramadan ends. While the UTC wall clock reads a
+    // skipped local time, the UTC answer is an hour early.
+    {"RamadanEndsBeforeTheSpan", "Africa/Casablanca", frozenAt("1713059999"), {"1", "2"},
+     {"14.04.2024 01:59:59", "14.04.2024 01:59:59"}},
+    {"RamadanEndsInTheSpan", "Africa/Casablanca", frozenAt("1713061800"), {"1", "2"},
+     {"14.04.2024 03:30:00", "14.04.2024 01:30:00"}},
+    {"RamadanEndsPastTheSpan", "Africa/Casablanca", frozenAt("1713063600"), {"1", "2"},
+     {"14.04.2024 04:00:00", "14.04.2024 03:00:00"}},
+    // Berlin, 24 May 1945: summer time of 02:00 becomes double summer time
+    // of 03:00 at midnight UTC. From 02:00 to 02:59:59 true UTC the UTC
+    // answer is an hour early.
+    {"DoubleSummerTimeBeforeTheSpan", "Europe/Berlin", frozenAtLocal("1945-05-24 04:59:59"), {"1", "2"},
+     {"24.05.1945 04:59:59", "24.05.1945 01:59:59"}},
+    {"DoubleSummerTimeInTheSpan", "Europe/Berlin", frozenAtLocal("1945-05-24 05:30:00"), {"1", "2"},
+     {"24.05.1945 05:30:00", "24.05.1945 01:30:00"}},
+    {"DoubleSummerTimePastTheSpan", "Europe/Berlin", frozenAtLocal("1945-05-24 06:00:00"), {"1", "2"},
+     {"24.05.1945 06:00:00", "24.05.1945 03:00:00"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Menu, Clock, testing::ValuesIn(kCases),

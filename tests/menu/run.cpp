@@ -13,10 +13,11 @@
 
 namespace menu_test {
 
-std::string frozenAt(const std::string& seconds) { return seconds; }
-std::string steppingFrom(const std::string& seconds, const std::string& step) {
-  return "@" + seconds + " i" + step;
+FakeClock frozenAt(const std::string& seconds) { return {seconds}; }
+FakeClock steppingFrom(const std::string& seconds, const std::string& step) {
+  return {"@" + seconds + " i" + step};
 }
+FakeClock frozenAtLocal(const std::string& dateAndTime) { return {dateAndTime, "%Y-%m-%d %H:%M:%S"}; }
 
 std::vector<std::string> Environment::entries() const {
   std::vector<std::string> list = {"TZ=" + zone};
@@ -24,10 +25,10 @@ std::vector<std::string> Environment::entries() const {
   // When the programs load the runtime library from an installation path,
   // the one just built stands in for it.
   if (std::string(VESSART_BUILT) != VESSART_PATH) libraries.push_back(VESSART_BUILT);
-  if (!clock.empty()) {
+  if (!clock.time.empty()) {
     libraries.push_back(FAKETIME_LIBRARY);
-    list.push_back("FAKETIME_FMT=%s");
-    list.push_back("FAKETIME=" + clock);
+    list.push_back("FAKETIME_FMT=" + clock.format);
+    list.push_back("FAKETIME=" + clock.time);
   }
   if (!libraries.empty()) {
     std::string joined;

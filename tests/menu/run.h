@@ -15,12 +15,18 @@ struct Outcome {
   int status = -1;      // the exit status when exited
 };
 
-// What the child's environment holds: the zone, a clock under libfaketime
-// (empty: the real clock), libraries to preload, and further NAME=value
-// entries.
+// A clock under libfaketime: the time it gives (empty: the real clock) and
+// the format that time is written in.
+struct FakeClock {
+  std::string time;
+  std::string format = "%s";
+};
+
+// What the child's environment holds: the zone, the clock, libraries to
+// preload, and further NAME=value entries.
 struct Environment {
   std::string zone = "UTC";
-  std::string clock;
+  FakeClock clock;
   std::vector<std::string> preload;
   std::vector<std::string> extra;
 
@@ -30,8 +36,13 @@ struct Environment {
 // A frozen clock at the given seconds (with an optional fraction:
 // "1734696309.999999"), and a clock that starts there and steps by the
 // given seconds on every read.
-std::string frozenAt(const std::string& seconds);
-std::string steppingFrom(const std::string& seconds, const std::string& step);
+FakeClock frozenAt(const std::string& seconds);
+FakeClock steppingFrom(const std::string& seconds, const std::string& step);
+
+// A frozen clock at a local date and time of the run's zone, such as
+// "1945-05-24 05:30:00": the seconds form cannot write an instant before
+// 1970. The time must be one that the zone neither skips nor repeats.
+FakeClock frozenAtLocal(const std::string& dateAndTime);
 
 Outcome run(const std::string& program, const std::string& input, const Environment& environment = {});
 inline Outcome runMorvane(const std::string& input, const Environment& environment = {}) {
