@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <vector>
 
 namespace vessa::heap {
@@ -113,7 +114,15 @@ void sweep() {
 
 }  // namespace
 
-void configure(const Settings& settings) { state.settings = settings; }
+void exhausted() {
+  state.settings.exhausted();
+  std::abort();  // a hook that returns leaves nothing to go on with
+}
+
+void configure(const Settings& settings) {
+  state.settings = settings;
+  std::set_new_handler(&exhausted);
+}
 
 void collect() {
   if (state.settings.stackBase == nullptr) return;  // nothing tells the live objects apart yet
@@ -140,7 +149,7 @@ void collect() {
 }
 
 void* allocate(std::size_t bytes, Contents contents) {
-  if (bytes >= kLargestObject) state.settings.exhausted();
+  if (bytes >= kLargestObject) exhausted();
   if (state.sinceCollection + bytes > state.settings.budget) collect();
   const std::size_t step = stepOf(bytes);
   Header* h;
@@ -150,7 +159,7 @@ void* allocate(std::size_t bytes, Contents contents) {
     std::memset(h, 0, sizeof(Header) + bytes);
   } else {
     h = static_cast<Header*>(std::calloc(1, sizeof(Header) + (step < std::size(pool) ? step * kPoolStep : bytes)));
-    if (h == nullptr) state.settings.exhausted();
+    if (h == nullptr) exhausted();
   }
   h->next = state.objects;
   h->size = bytes;
