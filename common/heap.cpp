@@ -1,5 +1,7 @@
 #include "heap.h"
 
+#include <valgrind/memcheck.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -63,7 +65,11 @@ void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending,
 
 // The stack holds the frames of every routine in progress, raw data and
 // return addresses among the references: it is read word by word, so the
-// address sanitizer's red zones in it must not stop the read.
+// address sanitizer's red zones in it must not stop the read. Many of its
+// words were never written, which is no fault here: under valgrind each
+// word's copy is declared defined to memcheck, and the stack itself is left
+// as it was, so that a routine that reads its own unset variable is still
+// caught. Elsewhere the declaration, a dozen instructions a word, is skipped.
 [[gnu::no_sanitize_address, gnu::noinline]] void markStack(const std::vector<Header*>& sorted,
                                                            std::vector<Header*>& pending) {
   // Callee-saved registers may hold the only reference to an object: this
@@ -72,7 +78,12 @@ void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending,
   volatile std::uintptr_t lowest = 0;
   const std::uintptr_t* low = const_cast<const std::uintptr_t*>(&lowest);
   const std::uintptr_t* high = static_cast<const std::uintptr_t*>(state.settings.stackBase);
-  for (const std::uintptr_t* p = low; p < high; ++p) markWord(sorted, pending, *p);
+  const bool underValgrind = RUNNING_ON_VALGRIND != 0;
+  for (const std::uintptr_t* p = low; p < high; ++p) {
+    std::uintptr_t word = *p;
+    if (underValgrind) VALGRIND_MAKE_MEM_DEFINED(&word, sizeof word);
+    markWord(sorted, pending, word);
+  }
 }
 
 // Sorts the objects by address: a radix sort of the addresses, eight bits a

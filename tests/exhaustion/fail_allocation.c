@@ -18,10 +18,14 @@ static long met = -1; /* how many allocations succeed; -1: all */
 static long made;
 static int configured;
 
+extern char** environ;
+
 /* True when this allocation is to fail. getenv, atol and open make no
- * allocation of their own. */
+ * allocation of their own. Allocations made before the C library has set up
+ * the environment (a sanitizer's runtime starts that early) are not counted. */
 static int failsNow(void) {
   if (!configured) {
+    if (environ == NULL) return 0;
     const char* limit = getenv("VESSA_ALLOCATIONS_MET");
     if (limit != NULL) met = atol(limit);
     configured = 1;
