@@ -13,6 +13,7 @@
 #include "dispatch.h"
 #include "errors.h"
 #include "frame.h"
+#include "heap.h"
 #include "object_methods.h"
 #include "static_roots.h"
 
@@ -87,7 +88,9 @@ void writerRefresh(WriterObject* w) { std::fflush(w->handle->stream); }
     if (length + bytes > capacity) {
       capacity = capacity == 0 ? 128 : capacity;
       while (capacity < length + bytes) capacity *= 2;
-      line = static_cast<char*>(std::realloc(line, capacity));
+      char* grown = static_cast<char*>(std::realloc(line, capacity));
+      if (grown == nullptr) heap::exhausted();
+      line = grown;
     }
     std::memcpy(line + length, chunk, bytes);
     length += bytes;

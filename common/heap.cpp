@@ -1,10 +1,13 @@
 #include "heap.h"
 
+#include <valgrind/memcheck.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <vector>
 
 namespace vessa::heap {
@@ -62,7 +65,11 @@ void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending,
 
 // The stack holds the frames of every routine in progress, raw data and
 // return addresses among the references: it is read word by word, so the
-// address sanitizer's red zones in it must not stop the read.
+// address sanitizer's red zones in it must not stop the read. Many of its
+// words were never written, which is no fault here: under valgrind each
+// word's copy is declared defined to memcheck, and the stack itself is left
+// as it was, so that a routine that reads its own unset variable is still
+// caught. Elsewhere the declaration, a dozen instructions a word, is skipped.
 [[gnu::no_sanitize_address, gnu::noinline]] void markStack(const std::vector<Header*>& sorted,
                                                            std::vector<Header*>& pending) {
   // Callee-saved registers may hold the only reference to an object: this
@@ -71,7 +78,12 @@ void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending,
   volatile std::uintptr_t lowest = 0;
   const std::uintptr_t* low = const_cast<const std::uintptr_t*>(&lowest);
   const std::uintptr_t* high = static_cast<const std::uintptr_t*>(state.settings.stackBase);
-  for (const std::uintptr_t* p = low; p < high; ++p) markWord(sorted, pending, *p);
+  const bool underValgrind = RUNNING_ON_VALGRIND != 0;
+  for (const std::uintptr_t* p = low; p < high; ++p) {
+    std::uintptr_t word = *p;
+    if (underValgrind) VALGRIND_MAKE_MEM_DEFINED(&word, sizeof word);
+    markWord(sorted, pending, word);
+  }
 }
 
 // Sorts the objects by address: a radix sort of the addresses, eight bits a
@@ -113,7 +125,15 @@ void sweep() {
 
 }  // namespace
 
-void configure(const Settings& settings) { state.settings = settings; }
+void exhausted() {
+  state.settings.exhausted();
+  std::abort();  // a hook that returns leaves nothing to go on with
+}
+
+void configure(const Settings& settings) {
+  state.settings = settings;
+  std::set_new_handler(&exhausted);
+}
 
 void collect() {
   if (state.settings.stackBase == nullptr) return;  // nothing tells the live objects apart yet
@@ -140,7 +160,7 @@ void collect() {
 }
 
 void* allocate(std::size_t bytes, Contents contents) {
-  if (bytes >= kLargestObject) state.settings.exhausted();
+  if (bytes >= kLargestObject) exhausted();
   if (state.sinceCollection + bytes > state.settings.budget) collect();
   const std::size_t step = stepOf(bytes);
   Header* h;
@@ -150,7 +170,7 @@ void* allocate(std::size_t bytes, Contents contents) {
     std::memset(h, 0, sizeof(Header) + bytes);
   } else {
     h = static_cast<Header*>(std::calloc(1, sizeof(Header) + (step < std::size(pool) ? step * kPoolStep : bytes)));
-    if (h == nullptr) state.settings.exhausted();
+    if (h == nullptr) exhausted();
   }
   h->next = state.objects;
   h->size = bytes;

@@ -20,6 +20,11 @@ enum class Contents { References, Bytes };
 // kLargestObject bytes or more, ends the process through the exhaustion hook.
 void* allocate(std::size_t bytes, Contents contents);
 
+// Ends the process through the exhaustion hook: for any storage of the
+// platform that cannot be had. Once the heap is configured, operator new
+// ends here too, so the C++ containers of the platform need no checks.
+[[noreturn]] void exhausted();
+
 inline constexpr std::size_t kLargestObject = 0x800000;
 
 struct Settings {
@@ -30,7 +35,8 @@ struct Settings {
   void (*exhausted)();     // called when a request cannot be met; does not return
 };
 
-// Set up before the first object is made.
+// Set up before the first object is made. Makes exhausted() the handler of
+// operator new.
 void configure(const Settings& settings);
 
 // Runs a collection now.

@@ -117,6 +117,7 @@ Outcome run(const std::string& program, const std::string& input, const Environm
   waitpid(pid, &status, 0);
   r.exited = WIFEXITED(status);
   r.status = r.exited ? WEXITSTATUS(status) : -1;
+  r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return r;
 }
 

@@ -13,6 +13,7 @@ struct Outcome {
   std::string err;
   bool exited = false;  // ended through exit, not by a signal
   int status = -1;      // the exit status when exited
+  int signal = 0;       // the signal that ended it, if one did
 };
 
 // A clock under libfaketime: the time it gives (empty: the real clock) and
