@@ -26,6 +26,7 @@ namespace {
 bool opened;
 const dw::Api* dwApi;
 dw::Dwfl* session;  // the process's one Dwfl: the main executable at its load bias
+bool abandoned;     // the session met memory exhaustion (kept: it is never ended)
 dw::Callbacks callbacks;
 char* debuginfoPath;
 
@@ -59,7 +60,11 @@ void openSession() {
     if (module == nullptr) close(fd);  // consumed only on success
     a->reportEnd(dwfl, nullptr, nullptr);
   }
-  if (memoryExhausted()) return;
+  if (memoryExhausted()) {
+    session = dwfl;
+    abandoned = true;
+    return;
+  }
   if (module == nullptr) {
     a->end(dwfl);
     return;
@@ -220,11 +225,11 @@ const char* recordedFile(const char* file, const char* compDir) {
 
 int32_t describe(dw::Addr pc, char* buffer, int32_t capacity) {
   dw::Module* module = dwApi->addrModule(session, pc);
-  if (memoryExhausted()) session = nullptr;
-  if (module == nullptr || session == nullptr) return 0;
+  abandoned = memoryExhausted();
+  if (module == nullptr || abandoned) return 0;
   Place place = resolve(module, pc);
   if (place.exhausted) {
-    session = nullptr;
+    abandoned = true;
     return 0;
   }
   bool hasLine = place.file != nullptr && place.line > 0;
@@ -269,7 +274,7 @@ void lookUp(void* data) {
     opened = true;
     openSession();
   }
-  if (session != nullptr) l.count = describe(l.pc, l.buffer, l.capacity);
+  if (session != nullptr && !abandoned) l.count = describe(l.pc, l.buffer, l.capacity);
   error_print_progname = programsHook;
   errno = programsErrno;
 }

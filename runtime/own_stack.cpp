@@ -23,6 +23,10 @@ ucontext_t callerContext;
 ucontext_t workContext;
 void (*pendingWork)(void*);
 void* pendingData;
+// Kept outside the caller's frame, which getcontext's second return restores
+// from registers saved before they were set.
+bool working;
+void* callerFakeStack;
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer follows a change of stacks only when it is told of it.
@@ -58,7 +62,9 @@ void runPending() {
 }  // namespace
 
 // The programs run on one thread and never look up a position from within
-// a look-up: one stack and one pending work item are enough.
+// a look-up: one stack and one pending work item are enough. The switch is
+// made with getcontext and setcontext: AddressSanitizer warns on standard
+// error at the first swapcontext.
 void runOnOwnStack(void (*work)(void*), void* data) {
   if (stack == nullptr) mapStack();
   pendingWork = work;
@@ -68,10 +74,16 @@ void runOnOwnStack(void (*work)(void*), void* data) {
   workContext.uc_stack.ss_size = kStackSize;
   workContext.uc_link = &callerContext;
   makecontext(&workContext, runPending, 0);
-  void* fakeStack = nullptr;
-  leavingCaller(&fakeStack);
-  if (swapcontext(&callerContext, &workContext) != 0) abort();
-  backInCaller(fakeStack);
+  working = false;
+  // Returns a second time when the work is done.
+  if (getcontext(&callerContext) != 0) abort();
+  if (!working) {
+    working = true;
+    leavingCaller(&callerFakeStack);
+    setcontext(&workContext);
+    abort();
+  }
+  backInCaller(callerFakeStack);
 }
 
 }  // namespace vessa::rt
