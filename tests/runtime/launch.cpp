@@ -24,14 +24,14 @@ std::string nameOf(const std::string& entry) { return entry.substr(0, entry.find
 std::vector<std::string> environmentFor(const Launch& how) {
   std::vector<std::string> entries = how.env;
   std::string preload;
-  for (const std::string& library : how.preload) preload += (preload.empty() ? "" : ":") + library;
+  for (const std::string& library : how.preload) preload.append(preload.empty() ? "" : ":").append(library);
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry = *e;
     bool replaced = false;
     for (const std::string& own : how.env) replaced = replaced || nameOf(own) == nameOf(entry);
     // The library that stands in for an installed runtime stays preloaded.
     if (nameOf(entry) == "LD_PRELOAD" && !preload.empty()) {
-      preload += ":" + entry.substr(entry.find('=') + 1);
+      preload.append(":").append(entry, entry.find('=') + 1);
       replaced = true;
     }
     if (!replaced) entries.push_back(entry);
