@@ -3,14 +3,19 @@
 // The routine is the compiled function that holds the position; when the
 // position lies in code inlined into it, the line is that of the inlined
 // call in the function's own source.
+#include <errno.h>
+#include <error.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
 #include "dw_api.h"
 #include "exports.h"
+#include "local_debuginfo.h"
 #include "main_executable.h"
+#include "own_stack.h"
 #include "routine_name.h"
 #include "text_out.h"
 
@@ -21,13 +26,21 @@ namespace {
 bool opened;
 const dw::Api* dwApi;
 dw::Dwfl* session;  // the process's one Dwfl: the main executable at its load bias
+bool abandoned;     // the session met memory exhaustion (kept: it is never ended)
 dw::Callbacks callbacks;
 char* debuginfoPath;
+
+// libdwfl does not always undo what it half did when an allocation fails (a
+// search tree can keep a key that lived on a stack long gone), so once an
+// allocation has failed (malloc's ENOMEM) nothing more is asked of the
+// session: that position and every later one go without a line. errno is
+// cleared before each piece of work.
+bool memoryExhausted() { return errno == ENOMEM; }
 
 void openSession() {
   const dw::Api* a = dw::api();
   if (a == nullptr) return;
-  callbacks = dw::Callbacks{a->buildIdFindElf, a->standardFindDebuginfo, a->offlineSectionAddress, &debuginfoPath};
+  callbacks = dw::Callbacks{a->buildIdFindElf, findLocalDebuginfo, a->offlineSectionAddress, &debuginfoPath};
   dw::Dwfl* dwfl = a->begin(&callbacks);
   if (dwfl == nullptr) return;
   // The real path names the module and lets a separate debug file be found
@@ -47,6 +60,11 @@ void openSession() {
     if (module == nullptr) close(fd);  // consumed only on success
     a->reportEnd(dwfl, nullptr, nullptr);
   }
+  if (memoryExhausted()) {
+    session = dwfl;
+    abandoned = true;
+    return;
+  }
   if (module == nullptr) {
     a->end(dwfl);
     return;
@@ -62,6 +80,7 @@ struct Place {
   const char* file = nullptr;
   int line = 0;
   const char* compDir = nullptr;  // what a relative file name was joined to
+  bool exhausted = false;         // memory ran out: the rest is not to be trusted
 };
 
 // The linkage name of a routine's DIE (through its abstract origin or
@@ -177,17 +196,20 @@ Place resolve(dw::Module* module, dw::Addr pc) {
       if (findInlined(&function, pc - bias, inlined, 0)) callSiteOf(cu, &inlined, place);
     }
   }
+  if ((place.exhausted = memoryExhausted())) return place;
   if (place.file == nullptr) {
     if (dw::Line* record = dwApi->moduleGetSrc(module, pc)) {
       place.file = dwApi->lineInfo(record, nullptr, &place.line, nullptr, nullptr, nullptr);
       place.compDir = dwApi->lineCompDir(record);
     }
   }
+  if ((place.exhausted = memoryExhausted())) return place;
   if (place.routine == nullptr) {
     dw::Off offset = 0;
     dw::Sym symbol;
     place.routine = dwApi->moduleAddrInfo(module, pc, &offset, &symbol, nullptr, nullptr, nullptr);
   }
+  place.exhausted = memoryExhausted();
   if (place.routine == nullptr) place.routine = plainName;
   return place;
 }
@@ -203,8 +225,13 @@ const char* recordedFile(const char* file, const char* compDir) {
 
 int32_t describe(dw::Addr pc, char* buffer, int32_t capacity) {
   dw::Module* module = dwApi->addrModule(session, pc);
-  if (module == nullptr) return 0;
+  abandoned = memoryExhausted();
+  if (module == nullptr || abandoned) return 0;
   Place place = resolve(module, pc);
+  if (place.exhausted) {
+    abandoned = true;
+    return 0;
+  }
   bool hasLine = place.file != nullptr && place.line > 0;
   if (place.routine == nullptr && !hasLine) return 0;
   TextOut out(buffer, capacity);
@@ -223,16 +250,41 @@ int32_t describe(dw::Addr pc, char* buffer, int32_t capacity) {
   return out.count();
 }
 
-}  // namespace
+// libdw ends the process through error() when it cannot get memory: a
+// message on standard error and exit status 1. The programs end by abort()
+// when memory is exhausted, with nothing written; error() calls this hook
+// before it writes anything.
+[[noreturn]] void outOfMemory() { abort(); }
 
-int32_t LoadAddressInfo(uint32_t position, char* buffer, int32_t capacity) {
-  // A return address: the call lies just before it.
-  if (position == 0 || !inMainExecutable(position - 1)) return 0;
+struct LookUp {
+  dw::Addr pc;
+  char* buffer;
+  int32_t capacity;
+  int32_t count;
+};
+
+void lookUp(void* data) {
+  LookUp& l = *static_cast<LookUp*>(data);
+  void (*programsHook)() = error_print_progname;
+  int programsErrno = errno;
+  error_print_progname = outOfMemory;
+  errno = 0;
   // The programs run on one thread: a flag is enough to open the session once.
   if (!opened) {
     opened = true;
     openSession();
   }
-  if (session == nullptr) return 0;
-  return describe(position - 1, buffer, capacity);
+  if (session != nullptr && !abandoned) l.count = describe(l.pc, l.buffer, l.capacity);
+  error_print_progname = programsHook;
+  errno = programsErrno;
+}
+
+}  // namespace
+
+int32_t LoadAddressInfo(uint32_t position, char* buffer, int32_t capacity) {
+  // A return address: the call lies just before it.
+  if (position == 0 || !inMainExecutable(position - 1)) return 0;
+  LookUp l{position - 1, buffer, capacity, 0};
+  runOnOwnStack(lookUp, &l);
+  return l.count;
 }

@@ -23,6 +23,7 @@ bool resolve(void* library, const char* name, const char* version, F& function) 
   return function != nullptr;
 }
 
+// libdw needs zlib itself, so its crc32 is found among libdw's dependencies.
 void load() {
   void* library = dlopen("libdw.so.1", RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return;
@@ -41,8 +42,9 @@ void load() {
             resolve(library, "dwarf_formstring", a.formString) && resolve(library, "dwarf_formudata", a.formUdata) &&
             resolve(library, "dwarf_getsrcfiles", a.getSrcFiles) && resolve(library, "dwarf_filesrc", a.fileSrc) &&
             resolve(library, "dwfl_build_id_find_elf", a.buildIdFindElf) &&
-            resolve(library, "dwfl_standard_find_debuginfo", a.standardFindDebuginfo) &&
-            resolve(library, "dwfl_offline_section_address", a.offlineSectionAddress);
+            resolve(library, "dwfl_build_id_find_debuginfo", a.buildIdFindDebuginfo) &&
+            resolve(library, "dwfl_offline_section_address", a.offlineSectionAddress) &&
+            resolve(library, "crc32", a.crc32);
   if (!ok) {
     dlclose(library);
     return;

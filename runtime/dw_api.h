@@ -1,9 +1,10 @@
 // The part of elfutils' libdw/libdwfl that LoadAddressInfo uses, loaded with
-// dlopen("libdw.so.1") on first use. The declarations mirror the public ABI
-// of <elfutils/libdwfl.h> and <elfutils/libdw.h> (every function used is
-// there since elfutils 0.158), so building the library needs no libdw
-// development files; tests/runtime/dw_api_test.cpp checks them against those
-// headers where they are installed.
+// dlopen("libdw.so.1") on first use, and zlib's crc32, which libdw needs
+// itself. The declarations mirror the public ABI of <elfutils/libdwfl.h>,
+// <elfutils/libdw.h> (every function used is there since elfutils 0.158) and
+// <zlib.h>, so building the library needs no development files;
+// tests/runtime/dw_api_test.cpp checks them against those headers where they
+// are installed.
 #pragma once
 
 #include <elf.h>
@@ -95,8 +96,9 @@ struct Api {
   int (*getSrcFiles)(Die* cuDie, Files** files, size_t* count);
   const char* (*fileSrc)(Files*, size_t index, Word* mtime, Word* length);
   FindElf buildIdFindElf;
-  FindDebuginfo standardFindDebuginfo;
+  FindDebuginfo buildIdFindDebuginfo;
   SectionAddress offlineSectionAddress;
+  unsigned long (*crc32)(unsigned long crc, const unsigned char* bytes, unsigned int length);
 };
 
 // libdw's functions, loading the library on the first call (once per

@@ -96,6 +96,9 @@ void appendRoutineName(const char* symbol, TextOut& out) {
   if (symbol[0] == '_' && symbol[1] == 'Z') {
     int status = 0;
     char* demangled = abi::__cxa_demangle(symbol, nullptr, nullptr, &status);
+    // Out of memory: the process ends as the programs end when memory is
+    // exhausted, rather than name the routine by its mangled symbol.
+    if (status == -1) abort();
     if (demangled != nullptr && status == 0) {
       Span span = routineSpan(demangled, strlen(demangled));
       out.append(demangled + span.begin, span.end - span.begin);

@@ -3,6 +3,7 @@
 #include <dwarf.h>
 #include <elfutils/libdw.h>
 #include <elfutils/libdwfl.h>
+#include <zlib.h>
 
 #include <cstddef>
 #include <type_traits>
@@ -91,8 +92,9 @@ SAME_SHAPE(formUdata, dwarf_formudata);
 SAME_SHAPE(getSrcFiles, dwarf_getsrcfiles);
 SAME_SHAPE(fileSrc, dwarf_filesrc);
 SAME_SHAPE(buildIdFindElf, dwfl_build_id_find_elf);
-SAME_SHAPE(standardFindDebuginfo, dwfl_standard_find_debuginfo);
+SAME_SHAPE(buildIdFindDebuginfo, dwfl_build_id_find_debuginfo);
 SAME_SHAPE(offlineSectionAddress, dwfl_offline_section_address);
+SAME_SHAPE(crc32, crc32);
 
 TEST(DwApi, MatchesTheLibdwHeaders) { SUCCEED() << "checked at compile time"; }
 

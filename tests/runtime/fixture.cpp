@@ -4,6 +4,7 @@
 //
 //   lookups  the look-ups' answers
 //   address  LoadAddressInfo of a return address: "line N" then "info TEXT"
+//   exhaust  the same, with what came before flushed (for a run that aborts)
 //   start    InitializeSTA with a start-up record; the exit routine returns
 //   start-exit  the same, the exit routine calls Exit(3)
 //   exit     Exit(-1)
@@ -148,6 +149,10 @@ int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "";
   if (strcmp(mode, "lookups") == 0) return fixture::lookups();
   if (strcmp(mode, "address") == 0) return fixture::reportCaller();
+  if (strcmp(mode, "exhaust") == 0) {
+    fflush(stdout);
+    return fixture::reportCaller();
+  }
   if (strcmp(mode, "lazy") == 0) return fixture::lazy();
   if (strcmp(mode, "cost") == 0) return fixture::cost();
   if (strcmp(mode, "start") == 0) fixture::start(false);
