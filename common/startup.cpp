@@ -30,8 +30,6 @@ namespace {
 // address.
 Word runtimeWord;
 
-const Program* running;
-
 const Word startUpRecord[VessaStartUpRecordWords] = {
     sizeof staticRoots,
     reinterpret_cast<Word>(&staticRoots),
@@ -93,7 +91,7 @@ const MethodTable kHandler{{&kHandler}, &kHandlerName, &classes::Object, std::si
 // After the program object: the stop events, then, if an error escaped, the
 // error's `on` with the handler object.
 void finish(Object* error) {
-  if (running->stopping != nullptr) running->stopping();
+  if (runningProgram->stopping != nullptr) runningProgram->stopping();
   if (error != nullptr) send(error, message(names::on, 2), ref(kHandler));
 }
 
@@ -101,7 +99,7 @@ void finish(Object* error) {
   VESSA_FRAME();
   Try topLevel(&inspectingCatch);
   if (VESSA_TRY(topLevel)) {
-    send(running->object(), message(names::invoke, 0, kFunction));
+    send(runningProgram->object(), message(names::invoke, 0, kFunction));
     topLevel.close();
     finish(nullptr);
   } else {
@@ -157,7 +155,7 @@ void invoker(Word link, void (*routine)()) {
 }
 
 void startProgram(const Program& program) {
-  running = &program;
+  runningProgram = &program;
   MarkerScope marker(nullptr);
   InitializeSTA(startUpRecord, &exitRoutine, &faultHandler, &entryRoutine);
 }
