@@ -25,17 +25,14 @@
 
 #include <setjmp.h>
 
+#include <cassert>
 #include <cstdlib>
 
 #include "frame.h"
 #include "object.h"
+#include "thrown.h"
 
 namespace vessa {
-
-// What a raise leaves on top of the stack: [0] an error object; or, for a
-// deferred error, a constant Message naming an error constructor, then the
-// error class, then the constructor's arguments.
-using Thrown = Object* const*;
 
 // The code of a catch. It runs on top of the failing call and ends by cutting
 // back to its try (cutBack) or by passing the raise on (passOn).
@@ -60,6 +57,14 @@ struct Catching {
     jmp_buf* resume = State::resumePoint();
     Frame* frame = State::framePosition();
     State::restore(innermost);
+    // The jump skips the destructors of everything between the failing call
+    // and the try, and they need nothing more: a FrameScope or MarkerScope
+    // only puts frames::top back, which is set here to the try's own
+    // position; the records of tries opened in between lie in frames cut
+    // away and are out of force already, as each was put back when its own
+    // catch passed the raise on. No routine holds anything else to undo over
+    // a call that can raise: objects are the collector's, and the line
+    // reader frees its buffer before it raises.
     frames::top = frame;
     innermost.caught = caught;
     _longjmp(*resume, 1);
@@ -75,18 +80,31 @@ struct Catching {
 
 // A try. Its catch is in force while it is open; the code after the try is
 // chosen by VESSA_TRY, which must be called in the routine that holds the try,
-// since the catch comes back into that routine's frame:
+// since the catch comes back into that routine's frame. Every try is written
+// so:
 //
 //   Try t(&inspectingCatch);
 //   if (VESSA_TRY(t)) { ...body...; t.close(); } else { ...t.caught()... }
 //
-// When the catch cuts back, the catch in force before is in force again.
+// (a body that cannot end normally has no close, a try with nothing to do
+// after a catch no else). When the catch cuts back, the catch in force
+// before is in force again. The body, the close and the code after a catch
+// all stay in the routine itself, so a call stack names it, whatever the
+// optimiser does.
+//
+// A try left open when its routine returns would leave its catch in force
+// over a frame that is gone. Builds with assertions check, when the try goes
+// out of scope, that it has been closed or cut back to; other builds give
+// the try no destructor at all, so the check changes nothing of their code.
 template <class State>
 class BasicTry {
  public:
   explicit BasicTry(CatchCode code) { State::install(record_, code, &resume); }
   BasicTry(const BasicTry&) = delete;
   BasicTry& operator=(const BasicTry&) = delete;
+#ifndef NDEBUG
+  ~BasicTry() { assert(State::innermost() != &record_ && "a try was left open"); }
+#endif
 
   // The body ended normally: the catch in force before is in force again.
   void close() { State::restore(record_); }

@@ -15,6 +15,7 @@
 #include "frame.h"
 #include "heap.h"
 #include "object_methods.h"
+#include "startup.h"
 #include "static_roots.h"
 
 namespace vessa {
@@ -192,7 +193,7 @@ const MethodTable classes::Console{{&classes::Object_class}, &kConsoleName, &cla
                                    std::size(kConsoleEntries), 0, kConsoleEntries};
 
 Object* console() {
-  Object*& slot = staticRoots[kConsoleRoot];
+  Object*& slot = staticRoots[runningProgram->consoleRoot];
   if (slot != nullptr) return slot;
   Object* reader = allocateInstance<0>(ref(kReaderClass), 0, nullptr, 0);
   HandleObject* handle = standardOutput();

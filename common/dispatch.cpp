@@ -26,8 +26,8 @@ Object* dispatchMiss(Object* self, MessageId m, Object* const*, unsigned) {
   // The Message lives in this frame: the miss allocates nothing until a catch
   // builds the error from it.
   MessageObject missed{{&classes::Message}, m};
-  Object* const deferred[] = {ref(kNewObjectMessage), ref(classes::MethodNotFoundException), self, &missed};
-  raise(deferred);
+  const auto deferred = deferredError(ref(kNewObjectMessage), ref(classes::MethodNotFoundException), self, &missed);
+  raise(deferred.data());
 }
 
 }  // namespace vessa

@@ -29,8 +29,8 @@ void raiseDeferredHere(const MethodTable& errorClass) {
   // Like a dispatch miss, the raise keeps a frame: the error's call stack
   // then shows the routine whose check failed.
   VESSA_FRAME();
-  Object* const deferred[] = {ref(kNewWithoutArgumentsMessage), ref(errorClass)};
-  raise(deferred);
+  const auto deferred = deferredError(ref(kNewWithoutArgumentsMessage), ref(errorClass));
+  raise(deferred.data());
 }
 
 namespace {
@@ -115,8 +115,10 @@ Object* errorCast(Object* self, MessageId, Object* const*, unsigned) { return se
 // frame of its own included.
 void onCatch(Thrown thrown) {
   const HandlerFrame* h = handlers::head();
-  if (isDeferred(thrown) && thrown[1] == &classes::MethodNotFoundException && frames::top->link == h->frame) {
-    const MessageId missed = static_cast<const MessageObject*>(thrown[3])->id;
+  const ThrownError e(thrown);
+  if (e.isDeferred() && e.errorClass() == &classes::MethodNotFoundException && frames::top->link == h->frame) {
+    // The miss's arguments: the receiver, then the Message that missed.
+    const MessageId missed = static_cast<const MessageObject*>(e.arguments()[1])->id;
     if (missed == message(names::invoke, 1, kFunction) || missed == message(names::invoke_Object, 1, kFunction))
       cutBack(nullptr);
   }
@@ -127,10 +129,12 @@ void onCatch(Thrown thrown) {
   VESSA_FRAME();
   Object* handler = args[0];
   Try t(&onCatch);
-  if (!VESSA_TRY(t)) raise(self);
-  Object* answer = send(handler, message(names::invoke, 1, kFunction), self);
-  t.close();
-  return answer;
+  if (VESSA_TRY(t)) {
+    Object* answer = send(handler, message(names::invoke, 1, kFunction), self);
+    t.close();
+    return answer;
+  }
+  raise(self);
 }
 
 // --- tables -------------------------------------------------------------

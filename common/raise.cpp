@@ -1,8 +1,6 @@
 #include "raise.h"
 
 #include "dispatch.h"
-#include "message_object.h"
-#include "messages.h"
 
 namespace vessa {
 
@@ -21,9 +19,9 @@ namespace {
 // Inlined into each catch that builds, so that the error's call stack names
 // that catch.
 [[gnu::always_inline]] inline Object* buildHere(Thrown thrown) {
-  if (!isDeferred(thrown)) return thrown[0];
-  const MessageId constructor = static_cast<const MessageObject*>(thrown[0])->id;
-  return send(thrown[1], constructor, thrown + 2, countOf(constructor) - 1);
+  const ThrownError e(thrown);
+  if (!e.isDeferred()) return e.error();
+  return send(e.errorClass(), e.constructor(), e.arguments(), e.argumentCount());
 }
 }  // namespace
 

@@ -9,7 +9,9 @@
 
 #include "catching.h"
 #include "frame.h"
+#include "messages.h"
 #include "object.h"
+#include "thrown.h"
 
 namespace vessa {
 
@@ -63,9 +65,13 @@ struct HandlerChain {
 // still on top of the failing call.
 [[noreturn]] void passOn(Thrown thrown);
 
-// True when what was thrown is a deferred error, told apart by the class
-// flags of the object on top.
-inline bool isDeferred(Thrown thrown) { return (thrown[0]->vmt->flags & kMessageClass) != 0; }
+// What was thrown as this release lays it out (thrown.h): a message's count
+// takes in its receiver, here the error class.
+struct ThrownLayout {
+  static bool isMessage(const Object* o) { return (o->vmt->flags & kMessageClass) != 0; }
+  static unsigned argumentCount(MessageId constructor) { return countOf(constructor) - 1; }
+};
+using ThrownError = ThrownView<ThrownLayout>;
 
 // The real error of what was thrown: a deferred error is built by sending its
 // constructor message to its class with its arguments.
@@ -79,18 +85,5 @@ Object* build(Thrown thrown);
 // A try on the handler chain (catching.h): its catch is the innermost while
 // it is open.
 using Try = BasicTry<HandlerChain>;
-
-// Runs `body` inside a try whose catch is `code`; when the catch cuts back,
-// `handle` gets what it caught.
-template <class Body, class Handle>
-Object* attempt(CatchCode code, Body&& body, Handle&& handle) {
-  Try t(code);
-  if (VESSA_TRY(t)) {
-    Object* result = body();
-    t.close();
-    return result;
-  }
-  return handle(t.caught());
-}
 
 }  // namespace vessa

@@ -30,18 +30,17 @@ namespace {
 // address.
 Word runtimeWord;
 
-const Program* running;
-
+// Each word at its named position (metadata.h).
 const Word startUpRecord[VessaStartUpRecordWords] = {
-    sizeof staticRoots,
-    reinterpret_cast<Word>(&staticRoots),
-    reinterpret_cast<Word>(&collectorTable),
-    reinterpret_cast<Word>(&runtimeWord),
-    reinterpret_cast<Word>(&collectorTable),
-    reinterpret_cast<Word>(&invoker),
-    0x54000,
-    0x15000,
-    0,
+    [VessaRecordStaticRootSize] = sizeof staticRoots,
+    [VessaRecordStaticRoots] = reinterpret_cast<Word>(&staticRoots),
+    [VessaRecordCollectorTable] = reinterpret_cast<Word>(&collectorTable),
+    [VessaRecordRuntimeWord] = reinterpret_cast<Word>(&runtimeWord),
+    [VessaRecordCollectorTableAgain] = reinterpret_cast<Word>(&collectorTable),
+    [VessaRecordInvoker] = reinterpret_cast<Word>(&invoker),
+    [VessaRecordHeapSize] = 0x54000,
+    [VessaRecordYoungSize] = 0x15000,
+    [VessaRecordZero] = 0,
 };
 
 // --- the handler object ---------------------------------------------------
@@ -93,7 +92,7 @@ const MethodTable kHandler{{&kHandler}, &kHandlerName, &classes::Object, std::si
 // After the program object: the stop events, then, if an error escaped, the
 // error's `on` with the handler object.
 void finish(Object* error) {
-  if (running->stopping != nullptr) running->stopping();
+  if (runningProgram->stopping != nullptr) runningProgram->stopping();
   if (error != nullptr) send(error, message(names::on, 2), ref(kHandler));
 }
 
@@ -101,7 +100,7 @@ void finish(Object* error) {
   VESSA_FRAME();
   Try topLevel(&inspectingCatch);
   if (VESSA_TRY(topLevel)) {
-    send(running->object(), message(names::invoke, 0, kFunction));
+    send(runningProgram->object(), message(names::invoke, 0, kFunction));
     topLevel.close();
     finish(nullptr);
   } else {
@@ -142,13 +141,32 @@ void entryRoutine() {
 
 void exitRoutine() { Exit(0); }
 
+namespace {
+
+// The fault record's second word holds its flags. A fault that cannot be
+// continued, or one met while the stack is being unwound, is left alone:
+// there is no point to resume at.
+constexpr std::size_t kFaultFlagsOffset = sizeof(Word);
+constexpr Word kFaultNotContinuable = 1;
+constexpr Word kFaultUnwinding = 2;
+
+// Where the processor context keeps the faulting instruction pointer: the
+// fault resumes wherever it is made to point.
+constexpr std::size_t kContextInstructionPointer = 184;
+
+// What the fault handler answers.
+constexpr int32_t kFaultLeftAlone = 1;
+constexpr int32_t kFaultResumes = 0;
+
+}  // namespace
+
 int32_t faultHandler(void* faultRecord, void*, void* context) {
-  if (faultRecord == nullptr) return 1;
+  if (faultRecord == nullptr) return kFaultLeftAlone;
   Word flags;
-  std::memcpy(&flags, static_cast<char*>(faultRecord) + sizeof(Word), sizeof flags);
-  if ((flags & 3) != 0) return 1;
-  std::memcpy(static_cast<char*>(context) + 184, &faultResumeWord, sizeof(Word));
-  return 0;
+  std::memcpy(&flags, static_cast<char*>(faultRecord) + kFaultFlagsOffset, sizeof flags);
+  if ((flags & (kFaultNotContinuable | kFaultUnwinding)) != 0) return kFaultLeftAlone;
+  std::memcpy(static_cast<char*>(context) + kContextInstructionPointer, &faultResumeWord, sizeof(Word));
+  return kFaultResumes;
 }
 
 void invoker(Word link, void (*routine)()) {
@@ -157,7 +175,7 @@ void invoker(Word link, void (*routine)()) {
 }
 
 void startProgram(const Program& program) {
-  running = &program;
+  runningProgram = &program;
   MarkerScope marker(nullptr);
   InitializeSTA(startUpRecord, &exitRoutine, &faultHandler, &entryRoutine);
 }

@@ -11,11 +11,23 @@
 
 namespace vessa {
 
-// What a program adds to the common start-up.
+// What a program adds to the common start-up, and what the platform takes
+// from the program: which static-root slot holds each process-wide object
+// that the program uses, and the control that its program loop runs.
 struct Program {
   Object* (*object)();  // gets the program object
   void (*stopping)();   // runs the stop events; null when the program has none
+  unsigned consoleRoot;
+  // Only a program that uses them names these; no other reads them.
+  unsigned programLoopRoot = 0;    // of a program that runs the program loop
+  unsigned startUpEventsRoot = 0;  // of a program that has stop events
+  Object* (*control)() = nullptr;  // of a program that runs the program loop
 };
+
+// The record of the running program, whence the platform reads what the
+// program supplies. The start-up sets it; code that runs the platform
+// without starting it, a test say, sets its own first.
+inline const Program* runningProgram = nullptr;
 
 // The process entry's call of the runtime library. Does not return.
 [[noreturn]] void startProgram(const Program& program);

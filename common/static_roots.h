@@ -10,8 +10,7 @@ namespace vessa {
 inline constexpr unsigned kStaticRootSlots = 2;
 extern Object* staticRoots[kStaticRootSlots];
 
-// Which slot holds what differs between programs; each program defines its
-// own slot numbers.
-extern const unsigned kConsoleRoot;
+// Which slot holds what differs between programs: each program's record
+// names its own slots.
 
 }  // namespace vessa

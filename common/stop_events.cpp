@@ -8,6 +8,7 @@
 #include "dispatch.h"
 #include "heap.h"
 #include "object_methods.h"
+#include "startup.h"
 #include "static_roots.h"
 
 namespace vessa {
@@ -153,7 +154,7 @@ const MethodTable classes::EventHandler{{&classes::Object_class}, &kEventHandler
                                         std::size(kEventHandlerTable), 0, kEventHandlerTable};
 
 Object* startUpEvents() {
-  Object*& slot = staticRoots[kStartUpEventsRoot];
+  Object*& slot = staticRoots[runningProgram->startUpEventsRoot];
   if (slot == nullptr) slot = send(ref(classes::StartUpEvents), message(names::constructor, 1));
   return slot;
 }

@@ -13,9 +13,6 @@ Object* startUpEvents();
 // Sends `system$$stopping` to the stop-events object.
 void runStopEvents();
 
-// Which static-root slot holds the stop-events object: the program's choice.
-extern const unsigned kStartUpEventsRoot;
-
 namespace classes {
 extern const MethodTable StartUpEvents;
 extern const MethodTable EventHandler;

@@ -9,7 +9,6 @@
 #include "older/literal.h"
 #include "older/object_entries.h"
 #include "older/startup.h"
-#include "static_roots.h"
 
 namespace pellam {
 namespace {
@@ -39,14 +38,9 @@ const MethodTable kProgram{{VESSA_OLDER_CLASS(kProgram)}, kEntries.size(), 0, kE
 // The symbol `pellam'Program`: the program object, a constant.
 Object* program() { return ref(kProgram); }
 
+constexpr Program kPellam{.object = &program, .startUpRoot = 0, .consoleRoot = 1};
+
 }  // namespace
 }  // namespace pellam
 
-namespace vessa {
-const unsigned kConsoleRoot = 1;
-namespace older {
-const unsigned kStartUpRoot = 0;
-}
-}  // namespace vessa
-
-int main() { vessa::older::runProgram(&pellam::program); }
+int main() { vessa::older::runProgram(pellam::kPellam); }

@@ -1,6 +1,8 @@
 // morvane's control: the menu text, and the answer to one menu choice.
 #include <iterator>
 
+#include "control.h"
+
 #include "class_name.h"
 #include "classes.h"
 #include "convertor.h"
@@ -72,7 +74,7 @@ VESSA_CLASS_NAME(kName, kControl, "morvane", "'control");
 const MethodTable kControl{{&kControl}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
 
 }  // namespace
-}  // namespace morvane
 
-// The loop of this program is bound to `control`.
-vessa::Object* vessa::control() { return ref(morvane::kControl); }
+vessa::Object* control() { return ref(kControl); }
+
+}  // namespace morvane

@@ -1,16 +1,17 @@
 // morvane: the date and time menu. The start-up runs the program loop
 // around `control`.
+#include "control.h"
 #include "program_loop.h"
 #include "startup.h"
-#include "static_roots.h"
-
-namespace vessa {
-const unsigned kProgramLoopRoot = 0;
-const unsigned kConsoleRoot = 1;
-}  // namespace vessa
 
 namespace {
-constexpr vessa::Program kMorvane{&vessa::programLoop, nullptr};
-}
+constexpr vessa::Program kMorvane{
+    .object = &vessa::programLoop,
+    .stopping = nullptr,
+    .consoleRoot = 1,
+    .programLoopRoot = 0,
+    .control = &morvane::control,
+};
+}  // namespace
 
 int main() { vessa::startProgram(kMorvane); }

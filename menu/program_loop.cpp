@@ -9,6 +9,7 @@
 #include "frame.h"
 #include "object_methods.h"
 #include "raise.h"
+#include "startup.h"
 #include "static_roots.h"
 #include "text.h"
 
@@ -34,9 +35,13 @@ constexpr MessageId kReadLine = message(names::readLine, 1);
 // no call stack and no look-up; a failure or an empty answer gives the empty
 // text.
 Object* optionalText(Object* control, MessageId m) {
-  Object* answer = attempt(
-      &dropCatch, [&] { return send(control, m); }, [](Object*) -> Object* { return nullptr; });
-  return answer != nullptr ? answer : ref(kEmptyText);
+  Try t(&dropCatch);
+  if (VESSA_TRY(t)) {
+    Object* answer = send(control, m);
+    t.close();
+    if (answer != nullptr) return answer;
+  }
+  return ref(kEmptyText);
 }
 
 // `#invoke`: the greeting line, then the prompt asked for once and written
@@ -71,8 +76,11 @@ Object* assign(Object* klass, MessageId, Object* const* args, unsigned) {
   ProgramLoopObject* loop = self(klass->vmt->entries[1].method(klass, 0, nullptr, 0));
   loop->active = truth(true);
   loop->control = args[0];
-  attempt(
-      &dropCatch, [&] { return send(loop->control, kInitializing); }, [](Object*) -> Object* { return nullptr; });
+  Try t(&dropCatch);
+  if (VESSA_TRY(t)) {
+    send(loop->control, kInitializing);
+    t.close();
+  }
   return loop;
 }
 
@@ -107,9 +115,9 @@ const MethodTable classes::ProgramLoop{{&kClass}, &kName, &classes::Object, std:
 // An error while the loop is made (outside the dropped `initializing`) goes
 // to the caller and leaves the slot empty: the next use starts again.
 Object* programLoop() {
-  Object*& slot = staticRoots[kProgramLoopRoot];
+  Object*& slot = staticRoots[runningProgram->programLoopRoot];
   if (slot == nullptr) {
-    Object* const args[] = {control()};
+    Object* const args[] = {runningProgram->control()};
     slot = assign(ref(classes::ProgramLoop), 0, args, 1);
   }
   return slot;

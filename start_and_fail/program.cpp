@@ -10,7 +10,6 @@
 #include "frame.h"
 #include "object_methods.h"
 #include "startup.h"
-#include "static_roots.h"
 #include "stop_events.h"
 
 namespace unnamed {
@@ -43,15 +42,15 @@ const MethodTable kProgram{{&kProgram}, &kName, &classes::Object, std::size(kEnt
 // The root-namespace `program` symbol.
 Object* program() { return ref(kProgram); }
 
-constexpr Program kUnnamed{&program, &runStopEvents};
+constexpr Program kUnnamed{
+    .object = &program,
+    .stopping = &runStopEvents,
+    .consoleRoot = 0,
+    .startUpEventsRoot = 1,
+};
 
 }  // namespace
 }  // namespace unnamed
-
-namespace vessa {
-const unsigned kConsoleRoot = 0;
-const unsigned kStartUpEventsRoot = 1;
-}  // namespace vessa
 
 extern "C" void* __libc_stack_end;
 

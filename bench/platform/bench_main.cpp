@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "heap.h"
+#include "startup.h"
 #include "static_roots.h"
 #include "text.h"
 
 extern "C" void* __libc_stack_end;
 
-namespace vessa {
-const unsigned kConsoleRoot = 0;
-}
-
 namespace {
+
+// The record that the platform reads while the benchmarks run.
+constexpr vessa::Program kBenchmarks{.object = nullptr, .stopping = nullptr, .consoleRoot = 0};
 
 class GoalReporter : public benchmark::ConsoleReporter {
  public:
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   args.insert(args.end(), argv + 1, argv + argc);
   int count = static_cast<int>(args.size());
   feedStandardInput();
+  vessa::runningProgram = &kBenchmarks;
   // The heap as a started program has it; the stack below main is its root.
   vessa::heap::configure({vessa::staticRoots, vessa::kStaticRootSlots, 0x15000, __libc_stack_end, &std::abort});
   benchmark::Initialize(&count, args.data());

@@ -18,8 +18,14 @@ void Miss_DroppedByANonInspectingCatch(benchmark::State& state) {
   const heap::Statistics heapBefore = heap::statistics();
   const std::size_t mallocsBefore = malloc_count::calls();
   for (auto _ : state) {
-    Object* caught = attempt(
-        &dropCatch, [&] { return send(o, fail, nullptr, 0); }, [](Object* c) { return c; });
+    Object* caught = nullptr;
+    Try t(&dropCatch);
+    if (VESSA_TRY(t)) {
+      caught = send(o, fail, nullptr, 0);
+      t.close();
+    } else {
+      caught = t.caught();
+    }
     asm volatile("" : : "r"(caught) : "memory");
   }
   const heap::Statistics heapAfter = heap::statistics();
@@ -38,8 +44,14 @@ void Hit_InsideTheSameTry(benchmark::State& state) {
   Object* o = &bench::receiver;
   const MessageId hit = bench::identifiers[bench::identifierCount - 1];
   for (auto _ : state) {
-    Object* answer = attempt(
-        &dropCatch, [&] { return send(o, hit, nullptr, 0); }, [](Object* c) { return c; });
+    Object* answer = nullptr;
+    Try t(&dropCatch);
+    if (VESSA_TRY(t)) {
+      answer = send(o, hit, nullptr, 0);
+      t.close();
+    } else {
+      answer = t.caught();
+    }
     asm volatile("" : : "r"(answer) : "memory");
   }
 }

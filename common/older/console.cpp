@@ -13,6 +13,7 @@
 #include "frame.h"
 #include "literal.h"
 #include "object_entries.h"
+#include "startup.h"
 #include "static_roots.h"
 
 namespace vessa::older {
@@ -138,7 +139,7 @@ const MethodTable kReaderClass{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kReade
 const MethodTable classes::Console{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kConsoleEntries), 0, kConsoleEntries};
 
 Object* console() {
-  Object*& slot = staticRoots[kConsoleRoot];
+  Object*& slot = staticRoots[runningProgram->consoleRoot];
   if (slot != nullptr) return slot;
   WriterObject* writer = stdConsoleWriter();
   Object* reader = stdConsoleReader();

@@ -44,9 +44,9 @@ Object* dispatchMiss(Object* self, MessageId m, Object* const*, unsigned) {
   VESSA_FRAME();
   // The identifier lives in this frame as it is: the miss allocates nothing
   // until a catch builds the error from it.
-  Object* const deferred[] = {ref(kNewObjectMessage), ref(classes::MethodNotFoundException), self,
-                              reinterpret_cast<Object*>(m)};
-  raise(deferred);
+  const auto deferred =
+      deferredError(ref(kNewObjectMessage), ref(classes::MethodNotFoundException), self, reinterpret_cast<Object*>(m));
+  raise(deferred.data());
 }
 
 }  // namespace vessa::older

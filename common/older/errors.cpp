@@ -18,8 +18,8 @@ const MessageObject kNewWithoutArgumentsMessage{{VESSA_OLDER_CLASS(classes::Mess
 }  // namespace
 
 void raiseDeferred(const MethodTable& errorClass) {
-  Object* const deferred[] = {ref(kNewWithoutArgumentsMessage), ref(errorClass)};
-  raise(deferred);
+  const auto deferred = deferredError(ref(kNewWithoutArgumentsMessage), ref(errorClass));
+  raise(deferred.data());
 }
 
 namespace {
@@ -122,16 +122,16 @@ template <Word Kind>
 [[gnu::noinline]] Object* errorOn(Object* o, MessageId, Object* const* args, unsigned) {
   VESSA_FRAME();
   Try t(&inspectingCatch);
-  if (!VESSA_TRY(t)) {
-    auto* raiser = static_cast<RaiserObject*>(newObject<1>(kRaiser));
-    raiser->error = o;
-    send(t.caught(), message(kTest, subjects::MethodNotFoundError, 1), raiser);
-    __builtin_unreachable();
+  if (VESSA_TRY(t)) {
+    Object* function = send(args[0], message(kGet, Kind, 0));
+    send(function, message(kCall, subjects::eval, 1), o);
+    t.close();
+    return o;
   }
-  Object* function = send(args[0], message(kGet, Kind, 0));
-  send(function, message(kCall, subjects::eval, 1), o);
-  t.close();
-  return o;
+  auto* raiser = static_cast<RaiserObject*>(newObject<1>(kRaiser));
+  raiser->error = o;
+  send(t.caught(), message(kTest, subjects::MethodNotFoundError, 1), raiser);
+  __builtin_unreachable();
 }
 
 // --- tables -------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "catching.h"
 #include "frame.h"
 #include "object.h"
+#include "table.h"
+#include "thrown.h"
 
 namespace vessa::older {
 
@@ -50,6 +52,14 @@ struct HandlerState {
 };
 
 using Try = BasicTry<HandlerState>;
+
+// What was thrown as this release lays it out (thrown.h): a table keeps its
+// flags after its count, and a message's count leaves out its receiver.
+struct ThrownLayout {
+  static bool isMessage(const Object* o) { return (tableOf(o)->flags & kMessageClass) != 0; }
+  static unsigned argumentCount(MessageId constructor) { return countOf(constructor); }
+};
+using ThrownError = ThrownView<ThrownLayout>;
 
 // Passes control to the catch in force (catching.h).
 [[noreturn]] void raise(Thrown thrown);

@@ -23,8 +23,6 @@ Object* staticRoots[kStaticRootSlots];
 namespace vessa::older {
 namespace {
 
-Object* (*programSymbol)();
-
 // The status of the exit call: an error report makes it 255.
 int exitStatus = 0;
 
@@ -92,7 +90,7 @@ const MethodTable kHandler{{VESSA_OLDER_CLASS(kHandler)}, std::size(kHandlerEntr
   VESSA_FRAME();
   Try topLevel(&inspectingCatch);
   if (VESSA_TRY(topLevel)) {
-    send(programSymbol(), message(kCall, subjects::eval, 0));
+    send(runningProgram->object(), message(kCall, subjects::eval, 0));
     topLevel.close();
   } else {
     send(topLevel.caught(), message(kSend, subjects::on, 1), ref(kHandler));
@@ -141,18 +139,20 @@ const MethodTable kStartUp{{VESSA_OLDER_CLASS(kStartUpClass)}, std::size(kStartU
 
 [[gnu::noinline]] Object* startUp() {
   VESSA_FRAME();
-  Object*& slot = staticRoots[kStartUpRoot];
+  Object*& slot = staticRoots[runningProgram->startUpRoot];
   if (slot != nullptr) return slot;
   Try t(&inspectingCatch);
-  if (!VESSA_TRY(t)) raise(t.caught());
-  Object* started = send(newObject<0>(kStartUp), message(kSend, subjects::start, 0));
-  t.close();
-  slot = started;
-  return started;
+  if (VESSA_TRY(t)) {
+    Object* started = send(newObject<0>(kStartUp), message(kSend, subjects::start, 0));
+    t.close();
+    slot = started;
+    return started;
+  }
+  raise(t.caught());
 }
 
-void runProgram(Object* (*program)()) {
-  programSymbol = program;
+void runProgram(const Program& program) {
+  runningProgram = &program;
   // Set-up: the heap's roots are the static-root area and the stack below
   // this point; the static roots start empty.
   heap::configure({staticRoots, kStaticRootSlots, kCollectionBudget, __builtin_frame_address(0), &exhausted});

@@ -13,16 +13,25 @@
 
 namespace vessa::older {
 
-// The process entry's work, given the symbol that answers the program object.
-// Does not return.
-[[noreturn]] void runProgram(Object* (*program)());
+// What a program adds to the start-up, and what the platform takes from it:
+// which static-root slot holds each process-wide object.
+struct Program {
+  Object* (*object)();  // the symbol that answers the program object
+  unsigned startUpRoot;
+  unsigned consoleRoot;
+};
+
+// The record of the running program, whence the platform reads what the
+// program supplies. The process entry sets it; code that runs the platform
+// without it, a test say, sets its own first.
+inline const Program* runningProgram = nullptr;
+
+// The process entry's work. Does not return.
+[[noreturn]] void runProgram(const Program& program);
 
 // `startUp` (system'startUp): the StartUp object of the static root, or else
 // a new one after its start message has run the program object once under
 // the top-level handler.
 Object* startUp();
-
-// Which static-root slot holds the StartUp object: the program's choice.
-extern const unsigned kStartUpRoot;
 
 }  // namespace vessa::older

@@ -15,13 +15,6 @@
 #include "older/literal.h"
 #include "older/object_entries.h"
 
-namespace vessa {
-const unsigned kConsoleRoot = 1;
-namespace older {
-const unsigned kStartUpRoot = 0;
-}
-}  // namespace vessa
-
 namespace {
 
 using namespace vessa::older;
@@ -86,10 +79,12 @@ void keepThrown(Thrown thrown) {
 template <class Body>
 [[gnu::noinline]] Object* caughtFrom(Body body) {
   Try t(&inspectingCatch);
-  if (!VESSA_TRY(t)) return t.caught();
-  body();
-  t.close();
-  return nullptr;
+  if (VESSA_TRY(t)) {
+    body();
+    t.close();
+    return nullptr;
+  }
+  return t.caught();
 }
 
 std::string textOfError(Object* error) {
@@ -260,11 +255,9 @@ TEST_F(OlderRelease, ACatchHandlesAndRaisesWithTheStateOfBeforeItsTry) {
   int innerCatches = 0;
   Object* outer = caughtFrom([&] {
     Try inner(&inspectingCatch);
-    if (!VESSA_TRY(inner)) {
-      ++innerCatches;
-      raise(inner.caught());
-    }
-    raiseDeferred(classes::NotSupportedException);
+    if (VESSA_TRY(inner)) raiseDeferred(classes::NotSupportedException);
+    ++innerCatches;
+    raise(inner.caught());
   });
   EXPECT_EQ(innerCatches, 1);
   EXPECT_EQ(textOfError(outer), "Operation is not supported");

@@ -17,7 +17,6 @@
 #include "object_methods.h"
 #include "program_loop.h"
 #include "startup.h"
-#include "static_roots.h"
 #include "text.h"
 
 namespace loop_fixture {
@@ -80,21 +79,17 @@ FIXTURE_CONTROL(talkative, &initializing, &greeting, &changingPrompt)
 FIXTURE_CONTROL(failing, &fail, &fail, &fail)
 FIXTURE_CONTROL(empty, &nothing, &nothing, &nothing)
 
-constexpr Program kFixture{&programLoop, nullptr};
+Object* control() {
+  const char* chosen = std::getenv("LOOP_CONTROL");
+  if (chosen != nullptr && std::strcmp(chosen, "failing") == 0) return ref(failing);
+  if (chosen != nullptr && std::strcmp(chosen, "empty") == 0) return ref(empty);
+  return ref(talkative);
+}
+
+constexpr Program kFixture{
+    .object = &programLoop, .stopping = nullptr, .consoleRoot = 1, .programLoopRoot = 0, .control = &control};
 
 }  // namespace
 }  // namespace loop_fixture
-
-vessa::Object* vessa::control() {
-  const char* chosen = std::getenv("LOOP_CONTROL");
-  if (chosen != nullptr && std::strcmp(chosen, "failing") == 0) return ref(loop_fixture::failing);
-  if (chosen != nullptr && std::strcmp(chosen, "empty") == 0) return ref(loop_fixture::empty);
-  return ref(loop_fixture::talkative);
-}
-
-namespace vessa {
-const unsigned kProgramLoopRoot = 0;
-const unsigned kConsoleRoot = 1;
-}  // namespace vessa
 
 int main() { vessa::startProgram(loop_fixture::kFixture); }

@@ -8,6 +8,7 @@
 #include "dispatch.h"
 #include "int_number.h"
 #include "libc_trace.h"
+#include "startup.h"
 #include "static_roots.h"
 #include "stdio_redirect.h"
 #include "support.h"
@@ -106,7 +107,7 @@ TEST_F(ConsoleOutput, AMessageSentToTheAnswerOfPrintLineReachesTheConsole) {
 // The console is made on first use, finding the stream once; making it
 // writes nothing.
 TEST_F(ConsoleOutput, TwoEvaluationsGiveTheSameConsoleAndLookTheStreamUpOnce) {
-  staticRoots[kConsoleRoot] = nullptr;
+  staticRoots[runningProgram->consoleRoot] = nullptr;
   Object* first = nullptr;
   Object* second = nullptr;
   const Written w = writtenBy([&] {
@@ -115,7 +116,7 @@ TEST_F(ConsoleOutput, TwoEvaluationsGiveTheSameConsoleAndLookTheStreamUpOnce) {
   });
   EXPECT_EQ(first, second);
   EXPECT_EQ(first->vmt, &classes::Console);
-  EXPECT_EQ(staticRoots[kConsoleRoot], first);
+  EXPECT_EQ(staticRoots[runningProgram->consoleRoot], first);
   EXPECT_EQ(libc_trace::trace().dlopened, std::vector<std::string>{"libc.so.6 1"});
   EXPECT_EQ(libc_trace::trace().dlsyms, std::vector<std::string>{"stdout"});
   EXPECT_EQ(w.bytes, "");

@@ -7,6 +7,7 @@
 
 #include "classes.h"
 #include "heap.h"
+#include "startup.h"
 #include "static_roots.h"
 #include "stop_events.h"
 #include "support.h"
@@ -82,8 +83,8 @@ TEST_F(Collector, KeepsWhatTheStackAndTheStaticRootsReachAndFreesTheRest) {
 
   auto* made = new Object*[kRoles];
   makeAll(*reinterpret_cast<Object*(*)[kRoles]>(made));
-  Object* volatile savedRoot = staticRoots[kStartUpEventsRoot];
-  staticRoots[kStartUpEventsRoot] = made[InRoot];
+  Object* volatile savedRoot = staticRoots[runningProgram->startUpEventsRoot];
+  staticRoots[runningProgram->startUpEventsRoot] = made[InRoot];
   Object* volatile onStack = made[OnStack];
   char* volatile innerPointer = reinterpret_cast<char*>(made[ByInnerPointer]) + 5;
   Object* volatile holder = made[Holder];
@@ -91,7 +92,7 @@ TEST_F(Collector, KeepsWhatTheStackAndTheStaticRootsReachAndFreesTheRest) {
   scrubStack();
   heap::collect();
   const heap::Statistics after = heap::statistics();
-  staticRoots[kStartUpEventsRoot] = savedRoot;
+  staticRoots[runningProgram->startUpEventsRoot] = savedRoot;
   delete[] made;
 
   std::set<std::string> survivors;

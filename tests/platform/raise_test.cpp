@@ -133,6 +133,22 @@ TEST_F(Raising, AnErrorRaisedAHundredCallsDeepRecordsTheInnermostSixtyFourPositi
   for (Word i = 6; i < 64; ++i) EXPECT_EQ(stack->positions[i], word(returnPoints[i - 5])) << "position " << i;
 }
 
+#ifndef NDEBUG
+// A routine that returns with its try still in force.
+[[gnu::noinline]] void leaveATryOpen() {
+  Try t(&dropCatch);
+  if (VESSA_TRY(t)) return;
+}
+#endif
+
+TEST(RaisingDeathTest, ATryLeftOpenWhenItsRoutineReturnsStopsABuildWithAssertions) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "a build without assertions does not check its tries";
+#else
+  EXPECT_DEATH(leaveATryOpen(), "a try was left open");
+#endif
+}
+
 std::vector<Object*> passedOn;
 void passItOn(Thrown thrown) {
   passedOn.assign(thrown, thrown + 1);

@@ -71,7 +71,8 @@ void stopping() {
 }
 
 void start() {
-  static const Program kTestProgram{&program, &stopping};
+  static const Program kTestProgram{
+      .object = &program, .stopping = &stopping, .consoleRoot = 0, .startUpEventsRoot = 1};
   runtime_double::answers.className = "Cls";
   runtime_double::answers.messageName = "fail[1]";
   startProgram(kTestProgram);

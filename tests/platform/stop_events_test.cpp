@@ -5,6 +5,7 @@
 #include "classes.h"
 #include "dispatch.h"
 #include "object_methods.h"
+#include "startup.h"
 #include "static_roots.h"
 #include "stop_events.h"
 #include "support.h"
@@ -98,11 +99,11 @@ TEST_F(StopEvents, AnObjectThatIsNoFuncIsRegisteredAsItsConversionToFunc) {
 }
 
 TEST_F(StopEvents, TheStopEventsObjectIsMadeOnceAndKeptInItsSlot) {
-  staticRoots[kStartUpEventsRoot] = nullptr;
+  staticRoots[runningProgram->startUpEventsRoot] = nullptr;
   Object* first = startUpEvents();
   EXPECT_EQ(first->vmt, &classes::StartUpEvents);
   EXPECT_EQ(startUpEvents(), first);
-  EXPECT_EQ(staticRoots[kStartUpEventsRoot], first);
+  EXPECT_EQ(staticRoots[runningProgram->startUpEventsRoot], first);
 }
 
 }  // namespace

@@ -3,16 +3,17 @@
 #include "classes.h"
 #include "dispatch.h"
 #include "messages.h"
-#include "static_roots.h"
-#include "stop_events.h"
-
-namespace vessa {
-// The static-root slots, as unnamed numbers them.
-const unsigned kConsoleRoot = 0;
-const unsigned kStartUpEventsRoot = 1;
-}  // namespace vessa
+#include "startup.h"
 
 namespace platform_test {
+namespace {
+
+// The record that the platform reads while the tests run: the static-root
+// slots as unnamed numbers them.
+constexpr vessa::Program kTests{.object = nullptr, .stopping = nullptr, .consoleRoot = 0, .startUpEventsRoot = 1};
+const bool kTestsRunning = (vessa::runningProgram = &kTests, true);
+
+}  // namespace
 
 vessa::Object* newObject() {
   return vessa::send(vessa::ref(vessa::classes::Object), vessa::message(vessa::names::constructor, 1));

@@ -39,13 +39,14 @@ struct Outcome {
 template <class Body>
 Outcome underCatch(vessa::CatchCode code, Body&& body) {
   Outcome outcome;
-  vessa::attempt(
-      code, [&] { return outcome.answer = body(); },
-      [&](vessa::Object* caught) {
-        outcome.raised = true;
-        outcome.caught = caught;
-        return caught;
-      });
+  vessa::Try t(code);
+  if (VESSA_TRY(t)) {
+    outcome.answer = body();
+    t.close();
+  } else {
+    outcome.raised = true;
+    outcome.caught = t.caught();
+  }
   return outcome;
 }
 

@@ -37,7 +37,7 @@ void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
 const Position kExceptionNewText{"vessa::(anonymous namespace)::exceptionNewText", "newCallStack("};
 const Position kDerivedNewText{"vessa::(anonymous namespace)::derivedNewText", "exceptionNewText("};
 const Position kCatch{"vessa::inspectingCatch", "cutBack(buildHere(thrown))"};
-const Position kEntryInvoke{"vessa::(anonymous namespace)::entryInvoke", "send(running->object()"};
+const Position kEntryInvoke{"vessa::(anonymous namespace)::entryInvoke", "send(runningProgram->object()"};
 const Position kStartUp{"vessa::startUp", "entryInvoke("};
 
 Position derivedNew(const std::string& textName) {
@@ -69,7 +69,7 @@ std::vector<Position> readCharRoad(const std::string& textName) {
           {"vessa::older::(anonymous namespace)::newWithoutArguments<vessa::older::(anonymous namespace)::" +
                textName + ">",
            "newWithText(klass, &Text)"},
-          {"vessa::older::inspectingCatch", "cutBack(send(thrown[1]"},
+          {"vessa::older::inspectingCatch", "cutBack(send(e.errorClass()"},
           {"vessa::older::(anonymous namespace)::readChar", "subjects::char_"},
           {"pellam::(anonymous namespace)::call", "subjects::readChar"},
           {"vessa::older::(anonymous namespace)::start", "subjects::eval"},
