@@ -13,18 +13,16 @@ Object* callStackToPrintable(Object* self, MessageId, Object* const*, unsigned) 
   return callStackText(static_cast<CallStackObject*>(self));
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
+constexpr MethodEntry kRows[] = {
     {message(names::toPrintable, 1), &callStackToPrintable},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_NAME(kName, classes::CallStack, "system", "'CallStack");
 }  // namespace
 
 // Call stacks are made by error constructors only, bound directly.
-const MethodTable classes::CallStack{{&classes::Object_class}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
+const MethodTable classes::CallStack{{&classes::Object_class}, &kName, &classes::Object,
+                                     std::size(kEntries),      0,      kEntries.data()};
 
 }  // namespace vessa

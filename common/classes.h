@@ -16,12 +16,10 @@ extern const MethodTable Message;
 extern const MethodTable Func;
 extern const MethodTable CallStack;
 
-extern const MethodTable Exception;
-extern const MethodTable FormatException;
-extern const MethodTable OutOfRangeException;
-extern const MethodTable InvalidArgumentException;
-extern const MethodTable MethodNotFoundException;
-extern const MethodTable AbortException;
-extern const MethodTable NotSupportedException;
+#define ERROR_BASE(Name, Parent) extern const MethodTable Name;
+#define ERROR_CLASS(Name, Parent, text, constructors) extern const MethodTable Name;
+#include "error_classes.def"
+#undef ERROR_BASE
+#undef ERROR_CLASS
 
 }  // namespace vessa::classes

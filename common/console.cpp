@@ -155,11 +155,7 @@ Object* notSupported(Object*, MessageId, Object* const*, unsigned) {
   VESSA_RAISE_DEFERRED(classes::NotSupportedException);
 }
 
-constexpr MethodEntry kConsoleEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kConsoleRows[] = {
     {message(names::clear, 1), &notSupported},
     {message(names::write, 2), &writeValue},
     {message(names::writeLine, 1), &writeLineEnd},
@@ -176,7 +172,7 @@ constexpr MethodEntry kConsoleEntries[] = {
     {message(names::KeyAvailable, 1, kProperty), &notSupported},
     {message(names::cast, 1), &consoleCast},
 };
-static_assert(isSorted(kConsoleEntries));
+constexpr auto kConsoleEntries = withObjectEntries<kConsoleRows>();
 
 VESSA_CLASS_NAME(kConsoleName, classes::Console, "system", "'$private'Console");
 VESSA_CLASS_NAME(kWriterName, kWriterClass, "system", "'$private'io'ConsoleWriter");
@@ -185,12 +181,14 @@ VESSA_CLASS_NAME(kReaderName, kReaderClass, "system", "'$private'io'ConsoleReade
 }  // namespace
 
 namespace {
-const MethodTable kWriterClass{{&classes::Object_class}, &kWriterName, &classes::Object, 4, 0, kObjectEntries};
-const MethodTable kReaderClass{{&classes::Object_class}, &kReaderName, &classes::Object, 4, 0, kObjectEntries};
+const MethodTable kWriterClass{
+    {&classes::Object_class}, &kWriterName, &classes::Object, std::size(kObjectEntries), 0, kObjectEntries};
+const MethodTable kReaderClass{
+    {&classes::Object_class}, &kReaderName, &classes::Object, std::size(kObjectEntries), 0, kObjectEntries};
 }  // namespace
 
-const MethodTable classes::Console{{&classes::Object_class}, &kConsoleName, &classes::Object,
-                                   std::size(kConsoleEntries), 0, kConsoleEntries};
+const MethodTable classes::Console{
+    {&classes::Object_class}, &kConsoleName, &classes::Object, std::size(kConsoleEntries), 0, kConsoleEntries.data()};
 
 Object* console() {
   Object*& slot = staticRoots[runningProgram->consoleRoot];

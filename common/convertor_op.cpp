@@ -50,20 +50,16 @@ Object* toString(Object*, MessageId, Object* const* args, unsigned) {
   return newIntNumber(static_cast<std::int32_t>(value));
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kRows[] = {
     {message(names::toString, 1, kFunction), &toString},
     {message(names::toInt, 1, kFunction), &toInt},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_NAME(kName, convertorOp, "extensions", "'convertorOp");
 
 }  // namespace
 
-const MethodTable convertorOp{{&convertorOp}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
+const MethodTable convertorOp{{&convertorOp}, &kName, &classes::Object, std::size(kEntries), 0, kEntries.data()};
 
 }  // namespace vessa

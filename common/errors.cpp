@@ -154,19 +154,16 @@ VESSA_VARIANT_RESOLVER(resolveNotFoundTwo, kNotFoundTwo);
 
 namespace {
 
-#define VESSA_ERROR_INSTANCE_ENTRIES(castName)                        \
-  {kDispatch, &dispatch}, {message(names::equal, 2), &objectEqual},   \
-      {message(names::notequal, 2), &objectNotEqual},                 \
-      {message(names::toPrintable, 1), &errorToPrintable},            \
-      {message(names::raise, 1), &errorRaise},                        \
-      {message(names::Message, 1, kProperty), &errorMessage},         \
-      {message(names::on, 2), &errorOn},                              \
-      {message(names::cast_Exception, 1), &errorCast}, castName
+// What an error answers beyond what every object answers, its printable
+// text, the error report, included. Each derived class adds its own cast.
+constexpr MethodEntry kExceptionRows[] = {
+    {message(names::toPrintable, 1), &errorToPrintable},
+    {message(names::raise, 1), &errorRaise},
+    {message(names::Message, 1, kProperty), &errorMessage},
+    {message(names::on, 2), &errorOn},
+    {message(names::cast_Exception, 1), &errorCast},
+};
 
-#define VESSA_OWN_CAST(name) \
-  { message(names::name, 1), &errorCast }
-
-constexpr MethodEntry kExceptionEntries[] = {VESSA_ERROR_INSTANCE_ENTRIES()};
 constexpr MethodEntry kExceptionClassEntries[] = {
     {kDispatch, &dispatch},
     {message(names::constructor, 1), &allocateInstance<2>},
@@ -175,80 +172,60 @@ constexpr MethodEntry kExceptionClassEntries[] = {
     {message(names::new_String, 2), &exceptionNewText},
     {message(names::raise, 1), &classRaise},
 };
-static_assert(isSorted(kExceptionEntries) && isSorted(kExceptionClassEntries));
+static_assert(isSorted(kExceptionClassEntries));
 
-// A derived class with a fixed text for `new` and a constructor with a text.
-#define VESSA_DERIVED_ERROR(Name, text)                                                                  \
-  constexpr String k##Name##Text = literal(text);                                                         \
-  constexpr MethodEntry k##Name##Entries[] = {VESSA_ERROR_INSTANCE_ENTRIES(VESSA_OWN_CAST(cast_##Name))}; \
-  constexpr MethodEntry k##Name##ClassEntries[] = {                                                       \
-      {kDispatch, &dispatch},                                                                             \
-      {message(names::constructor, 1), &allocateInstance<2>},                                            \
-      {message(names::new_, 1), &derivedNew<k##Name##Text>},                                              \
-      {message(names::new_, 2), &resolveNewText},                                               \
-      {message(names::new_String, 2), &derivedNewText},                                                   \
-      {message(names::raise, 1), &classRaise},                                                            \
-  };                                                                                                      \
-  static_assert(isSorted(k##Name##Entries) && isSorted(k##Name##ClassEntries));
-
-VESSA_DERIVED_ERROR(FormatException, "A number is not in the correct format")
-VESSA_DERIVED_ERROR(OutOfRangeException, "An index is out of range")
-VESSA_DERIVED_ERROR(InvalidArgumentException, "Invalid argument")
-VESSA_DERIVED_ERROR(NotSupportedException, "Operation is not supported")
-
-constexpr String kMethodNotFoundExceptionText = literal("Method not found");
-constexpr MethodEntry kMethodNotFoundExceptionEntries[] = {
-    VESSA_ERROR_INSTANCE_ENTRIES(VESSA_OWN_CAST(cast_MethodNotFoundException))};
-constexpr MethodEntry kMethodNotFoundExceptionClassEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::constructor, 1), &allocateInstance<2>},
-    {message(names::new_, 1), &derivedNew<kMethodNotFoundExceptionText>},
+// The constructors of a derived class besides `new` without arguments.
+constexpr MethodEntry kWithText[] = {
+    {message(names::new_, 2), &resolveNewText},
+    {message(names::new_String, 2), &derivedNewText},
+};
+constexpr MethodEntry kNotFoundConstructors[] = {
     {message(names::new_, 2), &resolveNotFoundOne},
     {message(names::new_, 3), &resolveNotFoundTwo},
     {message(names::new_String, 2), &derivedNewText},
     {message(names::new_Message, 2), &notFoundNewMessage},
     {message(names::new_Object_Message, 3), &notFoundNewObjectMessage},
-    {message(names::raise, 1), &classRaise},
 };
-static_assert(isSorted(kMethodNotFoundExceptionEntries) && isSorted(kMethodNotFoundExceptionClassEntries));
+constexpr std::array<MethodEntry, 0> kNoOtherConstructors{};
 
-// AbortException has no constructor but `new` without arguments.
-constexpr String kAbortExceptionText = literal("The process terminated");
-constexpr MethodEntry kAbortExceptionEntries[] = {VESSA_ERROR_INSTANCE_ENTRIES(VESSA_OWN_CAST(cast_AbortException))};
-constexpr MethodEntry kAbortExceptionClassEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::constructor, 1), &allocateInstance<2>},
-    {message(names::new_, 1), &derivedNew<kAbortExceptionText>},
-    {message(names::raise, 1), &classRaise},
-};
-static_assert(isSorted(kAbortExceptionEntries) && isSorted(kAbortExceptionClassEntries));
+// The class side of each error class and its names.
+#define VESSA_ERROR_NAMES(Name)                                                                  \
+  VESSA_CLASS_NAME(k##Name##Name, classes::Name, "system", "'" #Name);                           \
+  constexpr String k##Name##ClassName = literal("'" #Name "#class");                             \
+  const MethodTable k##Name##Class{{&k##Name##Class}, &k##Name##ClassName, &classes::Object,     \
+                                   std::size(k##Name##ClassEntries), 0, std::data(k##Name##ClassEntries)};
 
-#define VESSA_ERROR_CLASS(Name)                                                                                \
-  VESSA_CLASS_NAME(k##Name##Name, classes::Name, "system", "'" #Name);                                        \
-  constexpr String k##Name##ClassName = literal("'" #Name "#class");                                           \
-  const MethodTable k##Name##Class{{&k##Name##Class}, &k##Name##ClassName, &classes::Object,                         \
-                                   std::size(k##Name##ClassEntries), 0, k##Name##ClassEntries};
+#define ERROR_BASE(Name, Parent)                                        \
+  constexpr auto k##Name##Entries = withObjectEntries<k##Name##Rows>(); \
+  VESSA_ERROR_NAMES(Name)
 
-VESSA_ERROR_CLASS(Exception)
-VESSA_ERROR_CLASS(FormatException)
-VESSA_ERROR_CLASS(OutOfRangeException)
-VESSA_ERROR_CLASS(InvalidArgumentException)
-VESSA_ERROR_CLASS(NotSupportedException)
-VESSA_ERROR_CLASS(MethodNotFoundException)
-VESSA_ERROR_CLASS(AbortException)
+// A derived class takes over its parent's rows and adds its cast; its class
+// side holds its constructors and `raise`.
+#define ERROR_CLASS(Name, Parent, text, constructors)                                     \
+  constexpr MethodEntry k##Name##Rows[] = {{message(names::cast_##Name, 1), &errorCast}}; \
+  constexpr auto k##Name##Entries = mergeRows<k##Parent##Entries, k##Name##Rows>();       \
+  constexpr String k##Name##Text = literal(text);                                         \
+  constexpr MethodEntry k##Name##ClassRows[] = {                                          \
+      {kDispatch, &dispatch},                                                             \
+      {message(names::constructor, 1), &allocateInstance<2>},                             \
+      {message(names::new_, 1), &derivedNew<k##Name##Text>},                              \
+      {message(names::raise, 1), &classRaise},                                            \
+  };                                                                                      \
+  constexpr auto k##Name##ClassEntries = mergeRows<k##Name##ClassRows, constructors>();   \
+  VESSA_ERROR_NAMES(Name)
+
+#include "error_classes.def"
+#undef ERROR_BASE
+#undef ERROR_CLASS
 
 }  // namespace
 
-#define VESSA_ERROR_TABLE(Name, Parent)                                                                 \
-  const MethodTable classes::Name{{&k##Name##Class}, &k##Name##Name, &classes::Parent,               \
-                                  std::size(k##Name##Entries), 0, k##Name##Entries};
-
-VESSA_ERROR_TABLE(Exception, Object)
-VESSA_ERROR_TABLE(FormatException, Exception)
-VESSA_ERROR_TABLE(OutOfRangeException, Exception)
-VESSA_ERROR_TABLE(InvalidArgumentException, Exception)
-VESSA_ERROR_TABLE(NotSupportedException, Exception)
-VESSA_ERROR_TABLE(MethodNotFoundException, Exception)
-VESSA_ERROR_TABLE(AbortException, Exception)
+#define ERROR_BASE(Name, Parent)   \
+  const MethodTable classes::Name{ \
+      {&k##Name##Class}, &k##Name##Name, &classes::Parent, std::size(k##Name##Entries), 0, k##Name##Entries.data()};
+#define ERROR_CLASS(Name, Parent, text, constructors) ERROR_BASE(Name, Parent)
+#include "error_classes.def"
+#undef ERROR_BASE
+#undef ERROR_CLASS
 
 }  // namespace vessa

@@ -1,5 +1,7 @@
 #include "int_number.h"
 
+#include <iterator>
+
 #include "class_name.h"
 #include "classes.h"
 #include "heap.h"
@@ -71,6 +73,7 @@ namespace {
 VESSA_CLASS_NAME(kName, classes::IntNumber, "system", "'IntNumber");
 }
 
-const MethodTable classes::IntNumber{{&classes::Object_class}, &kName, &classes::Object, 4, 0, kObjectEntries};
+const MethodTable classes::IntNumber{{&classes::Object_class},  &kName, &classes::Object,
+                                     std::size(kObjectEntries), 0,      kObjectEntries};
 
 }  // namespace vessa

@@ -15,19 +15,16 @@ Object* messageToPrintable(Object* self, MessageId, Object* const*, unsigned) {
   return messageName(static_cast<MessageObject*>(self)->id);
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
+constexpr MethodEntry kRows[] = {
     {message(names::toPrintable, 1), &messageToPrintable},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_NAME(kName, classes::Message, "system", "'Message");
 
 }  // namespace
 
 const MethodTable classes::Message{{&classes::Object_class}, &kName, &classes::Object, std::size(kEntries),
-                                   kMessageClass, kEntries};
+                                   kMessageClass, kEntries.data()};
 
 }  // namespace vessa

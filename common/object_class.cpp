@@ -18,13 +18,6 @@ Object* objectToPrintable(Object* self, MessageId, Object* const*, unsigned) {
   return const_cast<Object*>(self->vmt->name);
 }
 
-const MethodEntry kObjectEntries[4] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
-};
-
 namespace {
 constexpr MethodEntry kObjectClassEntries[] = {
     {kDispatch, &dispatch},
@@ -34,14 +27,10 @@ static_assert(isSorted(kObjectClassEntries));
 
 Object* inverted(Object* self, MessageId, Object* const*, unsigned) { return truth(self != &kTrue); }
 
-constexpr MethodEntry kBoolEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kBoolRows[] = {
     {message(names::Inverted, 1, kProperty), &inverted},
 };
-static_assert(isSorted(kBoolEntries));
+constexpr auto kBoolEntries = withObjectEntries<kBoolRows>();
 
 constexpr String kObjectName = literal("'Object");
 constexpr String kObjectClassName = literal("'Object#class");
@@ -49,14 +38,16 @@ constexpr String kBoolName = literal("'BoolValue");
 constexpr String kFuncName = literal("'Func");
 }  // namespace
 
-const MethodTable classes::Object{{&classes::Object_class}, &kObjectName, nullptr, 4, 0, kObjectEntries};
+const MethodTable classes::Object{{&classes::Object_class}, &kObjectName, nullptr, std::size(kObjectEntries), 0,
+                                  kObjectEntries};
 const MethodTable classes::Object_class{{&classes::Object_class}, &kObjectClassName, &classes::Object,
                                         std::size(kObjectClassEntries), 0, kObjectClassEntries};
 const MethodTable classes::BoolValue{{&classes::Object_class}, &kBoolName, &classes::Object, std::size(kBoolEntries),
-                                     0, kBoolEntries};
+                                     0, kBoolEntries.data()};
 // The base of function objects without arguments; a function object answers
 // `#invoke` of its own.
-const MethodTable classes::Func{{&classes::Object_class}, &kFuncName, &classes::Object, 4, 0, kObjectEntries};
+const MethodTable classes::Func{{&classes::Object_class}, &kFuncName, &classes::Object, std::size(kObjectEntries), 0,
+                                kObjectEntries};
 
 const Object kTrue{&classes::BoolValue};
 const Object kFalse{&classes::BoolValue};

@@ -1,6 +1,9 @@
 // What every object answers, and the truth values.
 #pragma once
 
+#include "dispatch.h"
+#include "messages.h"
+#include "method_rows.h"
 #include "object.h"
 
 namespace vessa {
@@ -12,8 +15,22 @@ Object* objectNotEqual(Object* self, MessageId, Object* const* args, unsigned);
 // `toPrintable`: the name text of the receiver's class.
 Object* objectToPrintable(Object* self, MessageId, Object* const*, unsigned);
 
-// The four messages of Object, for classes that add nothing to them.
-extern const MethodEntry kObjectEntries[4];
+// What every object answers: Object's own table, and the table of a class
+// that adds nothing to it.
+inline constexpr MethodEntry kObjectEntries[] = {
+    {kDispatch, &dispatch},
+    {message(names::equal, 2), &objectEqual},
+    {message(names::notequal, 2), &objectNotEqual},
+    {message(names::toPrintable, 1), &objectToPrintable},
+};
+static_assert(isSorted(kObjectEntries));
+
+// The complete table of a class that writes the rows of its own messages,
+// its own dispatcher or printable text included, in `Own`.
+template <const auto& Own>
+constexpr auto withObjectEntries() {
+  return mergeRows<kObjectEntries, Own>();
+}
 
 extern const Object kTrue;
 extern const Object kFalse;

@@ -14,19 +14,15 @@ namespace {
 // `__getClassName`: the class name text of any object.
 Object* getClassName(Object*, MessageId, Object* const* args, unsigned) { return className(args[0]); }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kRows[] = {
     {message(names::getClassName, 1, kFunction), &getClassName},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_NAME(kName, objectOp, "system", "'objectOp");
 
 }  // namespace
 
-const MethodTable objectOp{{&objectOp}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
+const MethodTable objectOp{{&objectOp}, &kName, &classes::Object, std::size(kEntries), 0, kEntries.data()};
 
 }  // namespace vessa

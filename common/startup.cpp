@@ -67,21 +67,17 @@ VESSA_VARIANT_RESOLVER(resolveCase, kCases);
 
 namespace {
 
-constexpr MethodEntry kHandlerEntries[] = {
-    {kDispatch, &dispatch},
+constexpr MethodEntry kHandlerRows[] = {
     {message(names::invoke, 1, kFunction), &resolveCase},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
     {message(names::invoke_AbortException, 1, kFunction), &abortCase},
     {message(names::invoke_Exception, 1, kFunction), &reportCase},
 };
-static_assert(isSorted(kHandlerEntries));
+constexpr auto kHandlerEntries = withObjectEntries<kHandlerRows>();
 
 extern const MethodTable kHandler;
 VESSA_CLASS_NAME(kHandlerName, kHandler, "system", "'$private'entry$handler");
 const MethodTable kHandler{{&kHandler}, &kHandlerName, &classes::Object, std::size(kHandlerEntries), 0,
-                           kHandlerEntries};
+                           kHandlerEntries.data()};
 
 // --- the start-up object --------------------------------------------------
 
@@ -109,19 +105,15 @@ void finish(Object* error) {
   return self;
 }
 
-constexpr MethodEntry kEntryEntries[] = {
-    {kDispatch, &dispatch},
+constexpr MethodEntry kEntryRows[] = {
     {message(names::invoke, 0, kFunction), &entryInvoke},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
 };
-static_assert(isSorted(kEntryEntries));
+constexpr auto kEntryEntries = withObjectEntries<kEntryRows>();
 
 extern const MethodTable kEntry;
 VESSA_CLASS_NAME(kEntryName, kEntry, "system", "'$private'entry");
 const MethodTable kEntry{{&kEntry}, &kEntryName, &classes::Object, std::size(kEntryEntries), 0,
-                         kEntryEntries};
+                         kEntryEntries.data()};
 
 void exhausted() { std::abort(); }
 

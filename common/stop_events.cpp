@@ -61,15 +61,14 @@ Object* eventHandlerDispatch(Object* self, MessageId m, Object* const* args, uns
 
 namespace {
 
-constexpr MethodEntry kEventHandlerTable[] = {
+// The list's own dispatcher takes the place of the common one in slot 0.
+constexpr MethodEntry kEventHandlerRows[] = {
     {kDispatch, &eventHandlerDispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
     {message(names::append, 2), &appendAny},
     {kAppendFunc, &appendFunc},
     {message(names::cast, 1), &handlerCast},
 };
+constexpr auto kEventHandlerTable = withObjectEntries<kEventHandlerRows>();
 
 // Any message that the list's own table lacks, `#invoke` included, goes with
 // the same arguments to each handler in turn, and their answers are dropped.
@@ -88,8 +87,6 @@ Method chooseOwn(const Call& call) { return lookup(call.self->vmt, call.message)
 VESSA_DISPATCHER(vessa_event_handler_dispatch, chooseOwn, vessa_event_handler_broadcast);
 
 namespace {
-
-static_assert(isSorted(kEventHandlerTable));
 
 // --- StartUpEvents ------------------------------------------------------------
 
@@ -121,17 +118,13 @@ Object* stopping(Object* self, MessageId, Object* const*, unsigned) {
 
 Object* eventsCast(Object* self, MessageId, Object* const*, unsigned) { return self; }
 
-constexpr MethodEntry kStartUpEventsEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kStartUpEventsRows[] = {
     {message(names::stopping, 1), &stopping},
     {message(names::OnStop, 2, kProperty), &onStopAny},
     {message(names::OnStop_Func, 2, kProperty), &onStopFunc},
     {message(names::cast, 1), &eventsCast},
 };
-static_assert(isSorted(kStartUpEventsEntries));
+constexpr auto kStartUpEventsEntries = withObjectEntries<kStartUpEventsRows>();
 
 constexpr MethodEntry kClassEntries[] = {
     {kDispatch, &dispatch},
@@ -149,9 +142,9 @@ const MethodTable kStartUpEventsClass{{&kStartUpEventsClass}, &kClassName, &clas
 }  // namespace
 
 const MethodTable classes::StartUpEvents{{&kStartUpEventsClass}, &kStartUpEventsName, &classes::Object,
-                                         std::size(kStartUpEventsEntries), 0, kStartUpEventsEntries};
+                                         std::size(kStartUpEventsEntries), 0, kStartUpEventsEntries.data()};
 const MethodTable classes::EventHandler{{&classes::Object_class}, &kEventHandlerName, &classes::Object,
-                                        std::size(kEventHandlerTable), 0, kEventHandlerTable};
+                                        std::size(kEventHandlerTable), 0, kEventHandlerTable.data()};
 
 Object* startUpEvents() {
   Object*& slot = staticRoots[runningProgram->startUpEventsRoot];

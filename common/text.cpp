@@ -43,25 +43,22 @@ namespace {
 // A text's printable form is the text itself.
 Object* stringToPrintable(Object* self, MessageId, Object* const*, unsigned) { return self; }
 
-constexpr MethodEntry kStringEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
+constexpr MethodEntry kStringRows[] = {
     {message(names::toPrintable, 1), &stringToPrintable},
 };
-static_assert(isSorted(kStringEntries));
+constexpr auto kStringEntries = withObjectEntries<kStringRows>();
 constexpr String kStringName = literal("'String");
 constexpr String kWideStringName = literal("'WideString");
 }  // namespace
 
 // The class side of a text has no messages of its own: texts are made by the
 // platform's routines, not by sends.
-const MethodTable classes::String{{&classes::Object_class}, &kStringName, &classes::Object, std::size(kStringEntries),
-                                  0, kStringEntries};
+const MethodTable classes::String{
+    {&classes::Object_class}, &kStringName, &classes::Object, std::size(kStringEntries), 0, kStringEntries.data()};
 
 // Wide texts are not made by this platform; the class exists so that the
 // console's wide forms have a type to name.
-const MethodTable classes::WideString{{&classes::Object_class}, &kWideStringName, &classes::Object, 4, 0,
-                                      kObjectEntries};
+const MethodTable classes::WideString{
+    {&classes::Object_class}, &kWideStringName, &classes::Object, std::size(kObjectEntries), 0, kObjectEntries};
 
 }  // namespace vessa

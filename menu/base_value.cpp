@@ -1,5 +1,7 @@
 #include "base_value.h"
 
+#include <iterator>
+
 #include "class_name.h"
 #include "classes.h"
 #include "object_methods.h"
@@ -11,6 +13,7 @@ VESSA_CLASS_NAME(kName, classes::BaseValue, "system", "'BaseValue");
 
 // Values answer what every object answers; the classes derived from it add
 // their own messages.
-const MethodTable classes::BaseValue{{&classes::Object_class}, &kName, &classes::Object, 4, 0, kObjectEntries};
+const MethodTable classes::BaseValue{{&classes::Object_class},  &kName, &classes::Object,
+                                     std::size(kObjectEntries), 0,      kObjectEntries};
 
 }  // namespace vessa

@@ -1,5 +1,7 @@
 #include "char_value.h"
 
+#include <iterator>
+
 #include "base_value.h"
 #include "class_name.h"
 #include "object_methods.h"
@@ -9,6 +11,7 @@ namespace {
 VESSA_CLASS_NAME(kName, classes::CharValue, "system", "'CharValue");
 }
 
-const MethodTable classes::CharValue{{&classes::Object_class}, &kName, &classes::BaseValue, 4, 0, kObjectEntries};
+const MethodTable classes::CharValue{{&classes::Object_class},  &kName, &classes::BaseValue,
+                                     std::size(kObjectEntries), 0,      kObjectEntries};
 
 }  // namespace vessa

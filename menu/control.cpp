@@ -59,19 +59,15 @@ Object* prompt(Object*, MessageId, Object* const*, unsigned) { return ref(kMenu)
   }
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kRows[] = {
     {message(names::Prompt, 1, kProperty), &prompt},
     {message(names::proceed, 2), &proceed},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 extern const MethodTable kControl;
 VESSA_CLASS_NAME(kName, kControl, "morvane", "'control");
-const MethodTable kControl{{&kControl}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
+const MethodTable kControl{{&kControl}, &kName, &classes::Object, std::size(kEntries), 0, kEntries.data()};
 
 }  // namespace
 

@@ -62,20 +62,18 @@ const DateObject* self(Object* o) { return static_cast<DateObject*>(o); }
 Object* toPrintableMethod(Object* o, MessageId, Object* const*, unsigned) { return toPrintable(self(o)); }
 Object* yearProperty(Object* o, MessageId, Object* const*, unsigned) { return year(self(o)); }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
+constexpr MethodEntry kRows[] = {
     {message(names::toPrintable, 1), &toPrintableMethod},
     {message(names::Year, 1, kProperty), &yearProperty},
 };
+constexpr auto kEntries = withObjectEntries<kRows>();
 constexpr MethodEntry kClassEntries[] = {
     {kDispatch, &dispatch},
     {message(names::constructor, 1), &allocateDate},
     {message(names::Now, 1, kProperty), &nowProperty},
     {message(names::UtcNow, 1, kProperty), &utcNowProperty},
 };
-static_assert(isSorted(kEntries) && isSorted(kClassEntries));
+static_assert(isSorted(kClassEntries));
 
 VESSA_CLASS_NAME(kName, classes::Date, "system'calendar", "'Date");
 constexpr String kClassName = literal("'Date#class");
@@ -84,6 +82,6 @@ const MethodTable kClass{{&kClass}, &kClassName, &classes::Object, std::size(kCl
 
 }  // namespace
 
-const MethodTable classes::Date{{&kClass}, &kName, &classes::BaseValue, std::size(kEntries), 0, kEntries};
+const MethodTable classes::Date{{&kClass}, &kName, &classes::BaseValue, std::size(kEntries), 0, kEntries.data()};
 
 }  // namespace vessa

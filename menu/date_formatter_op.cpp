@@ -20,20 +20,16 @@ Object* toShortTimeStringMethod(Object*, MessageId, Object* const* args, unsigne
   return toShortTimeString(static_cast<DateObject*>(args[0]));
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kRows[] = {
     {message(names::toShortTimeString, 1, kFunction), &toShortTimeStringMethod},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_NAME(kName, dateFormatterOp, "extensions", "'dateFormatterOp");
 
 }  // namespace
 
 const MethodTable dateFormatterOp{{&dateFormatterOp}, &kName, &classes::Object, std::size(kEntries), 0,
-                                  kEntries};
+                                  kEntries.data()};
 
 }  // namespace vessa

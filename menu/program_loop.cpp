@@ -84,33 +84,26 @@ Object* assign(Object* klass, MessageId, Object* const* args, unsigned) {
   return loop;
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
+constexpr MethodEntry kRows[] = {
     {message(names::invoke, 0, kFunction), &invoke},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
     {message(names::stop, 1), &stop},
     {message(names::cast, 1), &cast},
 };
-constexpr MethodEntry kClassEntries[] = {
-    {kDispatch, &dispatch},
+constexpr auto kEntries = withObjectEntries<kRows>();
+constexpr MethodEntry kClassRows[] = {
     {message(names::constructor, 1), &allocateInstance<2>},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
     {message(names::assign, 2), &assign},
 };
-static_assert(isSorted(kEntries) && isSorted(kClassEntries));
+constexpr auto kClassEntries = withObjectEntries<kClassRows>();
 
 VESSA_CLASS_NAME(kName, classes::ProgramLoop, "extensions", "'$private'ProgramLoop");
 constexpr String kClassName = literal("'$private'ProgramLoop#class");
 extern const MethodTable kClass;
-const MethodTable kClass{{&kClass}, &kClassName, &classes::Object, std::size(kClassEntries), 0, kClassEntries};
+const MethodTable kClass{{&kClass}, &kClassName, &classes::Object, std::size(kClassEntries), 0, kClassEntries.data()};
 
 }  // namespace
 
-const MethodTable classes::ProgramLoop{{&kClass}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
+const MethodTable classes::ProgramLoop{{&kClass}, &kName, &classes::Object, std::size(kEntries), 0, kEntries.data()};
 
 // An error while the loop is made (outside the dropped `initializing`) goes
 // to the caller and leaves the slot empty: the next use starts again.

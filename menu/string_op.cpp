@@ -27,19 +27,15 @@ Object* padLeftMethod(Object*, MessageId, Object* const* args, unsigned) {
                  static_cast<const IntNumberObject*>(args[2]));
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kRows[] = {
     {message(names::padLeft, 3, kFunction), &padLeftMethod},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_NAME(kName, stringOp, "system", "'stringOp");
 
 }  // namespace
 
-const MethodTable stringOp{{&stringOp}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
+const MethodTable stringOp{{&stringOp}, &kName, &classes::Object, std::size(kEntries), 0, kEntries.data()};
 
 }  // namespace vessa

@@ -41,21 +41,17 @@ Object* readUtcNowMethod(Object* self, MessageId, Object* const* args, unsigned)
   return self;
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kRows[] = {
     {message(names::readNow, 2), &readNowMethod},
     {message(names::readUtcNow, 2), &readUtcNowMethod},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_NAME(kName, systemTimeFactory, "system'calendar", "'systemTimeFactory");
 
 }  // namespace
 
 const MethodTable systemTimeFactory{{&systemTimeFactory}, &kName, &classes::Object, std::size(kEntries), 0,
-                                    kEntries};
+                                    kEntries.data()};
 
 }  // namespace vessa

@@ -88,22 +88,19 @@ Object* newMethod(Object* klass, MessageId, Object* const* args, unsigned) {
   return made;
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
+constexpr MethodEntry kRows[] = {
     {message(names::writeUTC, 2), &writeUtcMethod},
     {message(names::readTo, 2), &readToMethod},
     {message(names::toShortDate, 1), &toShortDateMethod},
     {message(names::toShortTime, 1), &toShortTimeMethod},
 };
+constexpr auto kEntries = withObjectEntries<kRows>();
 constexpr MethodEntry kClassEntries[] = {
     {kDispatch, &dispatch},
     {message(names::constructor, 1), &allocateInstance<12, true>},
     {message(names::new_, 2), &newMethod},
 };
-static_assert(isSorted(kEntries) && isSorted(kClassEntries));
+static_assert(isSorted(kClassEntries));
 static_assert(sizeof(TimeStructObject) == sizeof(Object) + 12 * sizeof(Word));
 
 VESSA_CLASS_NAME(kName, classes::TimeStruct, "system'calendar", "'TimeStruct");
@@ -113,6 +110,6 @@ const MethodTable kClass{{&kClass}, &kClassName, &classes::Object, std::size(kCl
 
 }  // namespace
 
-const MethodTable classes::TimeStruct{{&kClass}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
+const MethodTable classes::TimeStruct{{&kClass}, &kName, &classes::Object, std::size(kEntries), 0, kEntries.data()};
 
 }  // namespace vessa

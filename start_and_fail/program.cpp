@@ -26,18 +26,14 @@ constexpr String kStart = literal("Start");
   return self;
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
+constexpr MethodEntry kRows[] = {
     {message(names::invoke, 0, kFunction), &invoke},
-    {message(names::equal, 2), &objectEqual},
-    {message(names::notequal, 2), &objectNotEqual},
-    {message(names::toPrintable, 1), &objectToPrintable},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 extern const MethodTable kProgram;
 VESSA_CLASS_NAME(kName, kProgram, "unnamed", "'program");
-const MethodTable kProgram{{&kProgram}, &kName, &classes::Object, std::size(kEntries), 0, kEntries};
+const MethodTable kProgram{{&kProgram}, &kName, &classes::Object, std::size(kEntries), 0, kEntries.data()};
 
 // The root-namespace `program` symbol.
 Object* program() { return ref(kProgram); }

@@ -14,10 +14,8 @@ extern const MethodTable LiteralValue;
 extern const MethodTable Message;
 extern const MethodTable CallStack;
 
-extern const MethodTable MethodNotFoundException;
-extern const MethodTable OutOfRangeException;
-extern const MethodTable InvalidArgumentException;
-extern const MethodTable FormatException;
-extern const MethodTable NotSupportedException;
+#define ERROR_CLASS(Name, Kind, text, constructors) extern const MethodTable Name;
+#include "error_classes.def"
+#undef ERROR_CLASS
 
 }  // namespace vessa::older::classes

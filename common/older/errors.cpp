@@ -143,28 +143,32 @@ template <Word Kind>
       VESSA_OLDER_FORWARDING_ENTRIES, {message(kSend, subjects::on, 1), &errorOn<subjects::Kind>}, \
       {message(kTest, subjects::generic, 1), &otherKind}, {message(kTest, subjects::Kind, 1), &ownKind}
 
-#define VESSA_ERROR_CONSTRUCTORS(Name)                                   \
-  {kDispatch, &dispatch}, {kAllocate, &allocate<2>},                   \
-      {message(kNew, subjects::literal, 1), &newWithText},             \
-      {message(kNew, subjects::new_, 0), &newWithoutArguments<k##Name##Text>}
+// The constructors of MethodNotFoundException beyond those every error class
+// has.
+constexpr MethodEntry kNotFoundConstructors[] = {
+    {message(kNew, subjects::mssg, 1), &notFoundNewMessage},
+    {message(kNew, subjects::object_mssg, 2), &notFoundNewObjectMessage},
+};
+constexpr std::array<MethodEntry, 0> kNoOtherConstructors{};
 
-#define VESSA_ERROR_CLASS(Name, Kind, text, ...)                                                        \
+#define ERROR_CLASS(Name, Kind, text, constructors)                                                      \
   const LiteralValue k##Name##Text = VESSA_LITERAL(text);                                               \
   constexpr MethodEntry k##Name##Entries[] = {VESSA_ERROR_ENTRIES(Kind)};                               \
-  constexpr MethodEntry k##Name##ClassEntries[] = {VESSA_ERROR_CONSTRUCTORS(Name) __VA_ARGS__};         \
-  static_assert(isSorted(k##Name##Entries) && isSorted(k##Name##ClassEntries));                         \
+  static_assert(isSorted(k##Name##Entries));                                                            \
+  constexpr MethodEntry k##Name##ClassRows[] = {                                                        \
+      {kDispatch, &dispatch},                                                                           \
+      {kAllocate, &allocate<2>},                                                                        \
+      {message(kNew, subjects::literal, 1), &newWithText},                                              \
+      {message(kNew, subjects::new_, 0), &newWithoutArguments<k##Name##Text>},                          \
+  };                                                                                                    \
+  constexpr auto k##Name##ClassEntries = mergeRows<k##Name##ClassRows, constructors>();                 \
   extern const MethodTable k##Name##Class;                                                              \
   const MethodTable k##Name##Class{{VESSA_OLDER_CLASS(k##Name##Class)}, std::size(k##Name##ClassEntries), 0, \
-                                   k##Name##ClassEntries};                                               \
+                                   k##Name##ClassEntries.data()};                                       \
   VESSA_CLASS_FULL_NAME(k##Name##Name, classes::Name, "system'" #Name);
 
-VESSA_ERROR_CLASS(MethodNotFoundException, MethodNotFoundError, "Method not found",
-                  , {message(kNew, subjects::mssg, 1), &notFoundNewMessage},
-                  {message(kNew, subjects::object_mssg, 2), &notFoundNewObjectMessage})
-VESSA_ERROR_CLASS(OutOfRangeException, OutOfRangeError, "An index is out of range")
-VESSA_ERROR_CLASS(InvalidArgumentException, InvalidArgumentError, "Invalid argument")
-VESSA_ERROR_CLASS(FormatException, FormatError, "A number is not in the correct format")
-VESSA_ERROR_CLASS(NotSupportedException, NotSupportedError, "Operation is not supported")
+#include "error_classes.def"
+#undef ERROR_CLASS
 
 // --- CallStack ------------------------------------------------------------------
 
@@ -183,14 +187,11 @@ VESSA_CLASS_FULL_NAME(kCallStackName, classes::CallStack, "system'CallStack");
 
 }  // namespace
 
-#define VESSA_ERROR_TABLE(Name) \
-  const MethodTable classes::Name{{VESSA_OLDER_CLASS(k##Name##Class)}, std::size(k##Name##Entries), 0, k##Name##Entries};
-
-VESSA_ERROR_TABLE(MethodNotFoundException)
-VESSA_ERROR_TABLE(OutOfRangeException)
-VESSA_ERROR_TABLE(InvalidArgumentException)
-VESSA_ERROR_TABLE(FormatException)
-VESSA_ERROR_TABLE(NotSupportedException)
+#define ERROR_CLASS(Name, Kind, text, constructors)                                                      \
+  const MethodTable classes::Name{{VESSA_OLDER_CLASS(k##Name##Class)}, std::size(k##Name##Entries), 0, \
+                                  k##Name##Entries};
+#include "error_classes.def"
+#undef ERROR_CLASS
 
 const MethodTable classes::CallStack{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kCallStackEntries), 0,
                                      kCallStackEntries};

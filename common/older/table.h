@@ -3,12 +3,15 @@
 // A table holds its entry count, its class flags and its entries; its first
 // word, as of every object, is its class (the table of the class-side
 // messages). Unlike the newer release's, it names neither the class nor its
-// parent. The core types an object's first word as a newer table; objects of
-// this release keep an older table there, reached through tableOf().
+// parent. A table that takes rows over is merged from them at compile time
+// (mergeRows). The core types an object's first word as a newer table;
+// objects of this release keep an older table there, reached through
+// tableOf().
 #pragma once
 
 #include "heap.h"
 #include "messages.h"
+#include "method_rows.h"
 #include "object.h"
 
 namespace vessa::older {
