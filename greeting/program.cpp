@@ -1,8 +1,8 @@
 // pellam: greets the world in three languages, then takes one character from
 // standard input. The end of input, or a byte outside ASCII, ends the run
 // with the error report.
-#include "class_name.h"
-#include "frame.h"
+#include "core/class_name.h"
+#include "core/frame.h"
 #include "older/base_function.h"
 #include "older/console.h"
 #include "older/dispatch.h"
@@ -33,7 +33,7 @@ constexpr auto kEntries = functionEntries(&call);
 
 extern const MethodTable kProgram;
 VESSA_CLASS_FULL_NAME(kName, kProgram, "pellam'Program");
-const MethodTable kProgram{{VESSA_OLDER_CLASS(kProgram)}, kEntries.size(), 0, kEntries.data()};
+const MethodTable kProgram{{&kProgram}, kEntries.size(), 0, kEntries.data()};
 
 // The symbol `pellam'Program`: the program object, a constant.
 Object* program() { return ref(kProgram); }

@@ -1,19 +1,19 @@
 // morvane's control: the menu text, and the answer to one menu choice.
 #include <iterator>
 
-#include "control.h"
+#include "menu/control.h"
 
-#include "class_name.h"
-#include "classes.h"
-#include "convertor.h"
-#include "date.h"
-#include "date_formatter_op.h"
-#include "dispatch.h"
-#include "frame.h"
-#include "int_number.h"
-#include "object_methods.h"
-#include "program_loop.h"
-#include "text.h"
+#include "newer/class_name.h"
+#include "newer/classes.h"
+#include "newer/convertor.h"
+#include "newer/date.h"
+#include "newer/date_formatter_op.h"
+#include "newer/dispatch.h"
+#include "core/frame.h"
+#include "newer/int_number.h"
+#include "newer/object_methods.h"
+#include "newer/program_loop.h"
+#include "newer/text.h"
 
 namespace morvane {
 namespace {

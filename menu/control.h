@@ -1,7 +1,7 @@
 // morvane's control: what its program loop runs.
 #pragma once
 
-#include "object.h"
+#include "newer/table.h"
 
 namespace morvane {
 

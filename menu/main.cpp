@@ -1,8 +1,8 @@
 // morvane: the date and time menu. The start-up runs the program loop
 // around `control`.
-#include "control.h"
-#include "program_loop.h"
-#include "startup.h"
+#include "menu/control.h"
+#include "newer/program_loop.h"
+#include "newer/startup.h"
 
 namespace {
 constexpr vessa::Program kMorvane{

@@ -3,14 +3,14 @@
 // report.
 #include <vessa/runtime.h>
 
-#include "class_name.h"
-#include "classes.h"
-#include "console.h"
-#include "dispatch.h"
-#include "frame.h"
-#include "object_methods.h"
-#include "startup.h"
-#include "stop_events.h"
+#include "newer/class_name.h"
+#include "newer/classes.h"
+#include "newer/console.h"
+#include "newer/dispatch.h"
+#include "core/frame.h"
+#include "newer/object_methods.h"
+#include "newer/startup.h"
+#include "newer/stop_events.h"
 
 namespace unnamed {
 namespace {

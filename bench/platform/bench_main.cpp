@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "heap.h"
-#include "startup.h"
-#include "static_roots.h"
-#include "text.h"
+#include "core/heap.h"
+#include "newer/startup.h"
+#include "core/static_roots.h"
+#include "newer/text.h"
 
 extern "C" void* __libc_stack_end;
 

@@ -1,8 +1,9 @@
+#include "newer/catches.h"
 #include "bench_table.h"
 
-#include "console.h"
-#include "dispatch.h"
-#include "text.h"
+#include "newer/console.h"
+#include "newer/dispatch.h"
+#include "newer/text.h"
 
 namespace bench {
 namespace {

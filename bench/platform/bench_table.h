@@ -3,7 +3,7 @@
 // receiver, with the common dispatcher in slot 0.
 #pragma once
 
-#include "object.h"
+#include "newer/table.h"
 
 namespace bench {
 

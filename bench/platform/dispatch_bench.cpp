@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_table.h"
-#include "dispatch.h"
+#include "newer/dispatch.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void BisectionFloor_OneEntry(benchmark::State& state) {
   for (auto _ : state) {
     opaque(o);
     opaque(m);
-    consume(lookup(o->vmt, m)(o, m, nullptr, 0));
+    consume(lookup(classOf(o), m)(o, m, nullptr, 0));
   }
 }
 BENCHMARK(BisectionFloor_OneEntry);
@@ -60,7 +60,7 @@ void BisectionFloor_AllEntries(benchmark::State& state) {
     MessageId m = bench::identifiers[i];
     if (++i == bench::identifierCount) i = 0;
     opaque(o);
-    consume(lookup(o->vmt, m)(o, m, nullptr, 0));
+    consume(lookup(classOf(o), m)(o, m, nullptr, 0));
   }
 }
 BENCHMARK(BisectionFloor_AllEntries);

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_table.h"
-#include "dispatch.h"
-#include "heap.h"
+#include "newer/dispatch.h"
+#include "core/heap.h"
 #include "malloc_count.h"
-#include "raise.h"
+#include "newer/catches.h"
 
 namespace {
 

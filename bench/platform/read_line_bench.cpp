@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console.h"
-#include "dispatch.h"
-#include "text.h"
+#include "newer/console.h"
+#include "newer/dispatch.h"
+#include "newer/text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "base_function.h"
+#include "older/base_function.h"
 
-#include "class_name.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "object_entries.h"
+#include "core/class_name.h"
+#include "older/classes.h"
+#include "older/dispatch.h"
+#include "older/object_entries.h"
 
 namespace vessa::older {
 
@@ -41,6 +41,6 @@ constexpr auto kEntries = functionEntries(&functionCall);
 VESSA_CLASS_FULL_NAME(kName, classes::BaseFunction, "system'BaseFunction");
 }  // namespace
 
-const MethodTable classes::BaseFunction{{VESSA_OLDER_CLASS(fixedClass)}, kEntries.size(), 0, kEntries.data()};
+const MethodTable classes::BaseFunction{{&fixedClass}, kEntries.size(), 0, kEntries.data()};
 
 }  // namespace vessa::older

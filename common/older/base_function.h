@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "dispatch.h"
-#include "object.h"
-#include "object_entries.h"
+#include "older/dispatch.h"
+#include "core/object.h"
+#include "older/object_entries.h"
 
 namespace vessa::older {
 

@@ -1,12 +1,12 @@
-#include "char_value.h"
+#include "older/char_value.h"
 
 #include <iterator>
 
-#include "class_name.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "literal.h"
-#include "object_entries.h"
+#include "core/class_name.h"
+#include "older/classes.h"
+#include "older/dispatch.h"
+#include "older/literal.h"
+#include "older/object_entries.h"
 
 namespace vessa::older {
 
@@ -16,7 +16,7 @@ CharValueObject* newCharValue(Word code) {
   return c;
 }
 
-const CharValueObject kNewLine{{VESSA_OLDER_CLASS(classes::CharValue)}, 10};
+const CharValueObject kNewLine{{&classes::CharValue}, 10};
 
 namespace {
 
@@ -60,6 +60,6 @@ VESSA_CLASS_FULL_NAME(kNewLineName, kNewLine, "system'text'newLine");
 
 }  // namespace
 
-const MethodTable classes::CharValue{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kEntries), 0, kEntries};
+const MethodTable classes::CharValue{{&fixedClass}, std::size(kEntries), 0, kEntries};
 
 }  // namespace vessa::older

@@ -1,7 +1,7 @@
 // CharValue: a character held as its 32-bit code.
 #pragma once
 
-#include "object.h"
+#include "core/object.h"
 
 namespace vessa::older {
 

@@ -1,7 +1,7 @@
 // The classes of the older release. Each is its method table.
 #pragma once
 
-#include "table.h"
+#include "older/table.h"
 
 namespace vessa::older::classes {
 
@@ -15,7 +15,7 @@ extern const MethodTable Message;
 extern const MethodTable CallStack;
 
 #define ERROR_CLASS(Name, Kind, text, constructors) extern const MethodTable Name;
-#include "error_classes.def"
+#include "older/error_classes.def"
 #undef ERROR_CLASS
 
 }  // namespace vessa::older::classes

@@ -1,20 +1,20 @@
-#include "console.h"
+#include "older/console.h"
 
 #include <dlfcn.h>
 
 #include <cstdio>
 #include <iterator>
 
-#include "char_value.h"
-#include "class_name.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "errors.h"
-#include "frame.h"
-#include "literal.h"
-#include "object_entries.h"
-#include "startup.h"
-#include "static_roots.h"
+#include "older/char_value.h"
+#include "core/class_name.h"
+#include "older/classes.h"
+#include "older/dispatch.h"
+#include "older/errors.h"
+#include "core/frame.h"
+#include "older/literal.h"
+#include "older/object_entries.h"
+#include "older/startup.h"
+#include "core/static_roots.h"
 
 namespace vessa::older {
 namespace {
@@ -131,12 +131,12 @@ VESSA_CLASS_FULL_NAME(kConsoleName, classes::Console, "system'$Console");
 VESSA_CLASS_FULL_NAME(kWriterName, kWriterClass, "system'io'$ConsoleWriter");
 VESSA_CLASS_FULL_NAME(kReaderName, kReaderClass, "system'io'$ConsoleReader");
 
-const MethodTable kWriterClass{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kWriterEntries), 0, kWriterEntries};
-const MethodTable kReaderClass{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kReaderEntries), 0, kReaderEntries};
+const MethodTable kWriterClass{{&fixedClass}, std::size(kWriterEntries), 0, kWriterEntries};
+const MethodTable kReaderClass{{&fixedClass}, std::size(kReaderEntries), 0, kReaderEntries};
 
 }  // namespace
 
-const MethodTable classes::Console{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kConsoleEntries), 0, kConsoleEntries};
+const MethodTable classes::Console{{&fixedClass}, std::size(kConsoleEntries), 0, kConsoleEntries};
 
 Object* console() {
   Object*& slot = staticRoots[runningProgram->consoleRoot];

@@ -5,8 +5,8 @@
 // Every write flushes the stream before it returns.
 #pragma once
 
-#include "object.h"
-#include "table.h"
+#include "core/object.h"
+#include "older/table.h"
 
 namespace vessa::older {
 

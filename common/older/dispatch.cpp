@@ -1,11 +1,11 @@
-#include "dispatch.h"
+#include "older/dispatch.h"
 
-#include "classes.h"
-#include "frame.h"
-#include "handler_state.h"
-#include "lookup.h"
-#include "message_object.h"
-#include "table.h"
+#include "older/classes.h"
+#include "core/frame.h"
+#include "older/handler_state.h"
+#include "core/lookup.h"
+#include "core/message_object.h"
+#include "older/table.h"
 
 namespace vessa::older {
 
@@ -36,7 +36,7 @@ VESSA_DISPATCHER(vessa_older_generic_dispatch, chooseWithGenericRetry, vessa_old
 namespace {
 // The constructor of the deferred error: `object&mssg$`, sent to the class
 // that lies under it, with the receiver and the identifier.
-const MessageObject kNewObjectMessage{{VESSA_OLDER_CLASS(classes::Message)},
+const MessageObject kNewObjectMessage{{&classes::Message},
                                       message(kNew, subjects::object_mssg, 2)};
 }  // namespace
 

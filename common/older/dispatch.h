@@ -2,9 +2,9 @@
 // the generic-form retry, and the dispatch miss.
 #pragma once
 
-#include "dispatcher.h"
-#include "messages.h"
-#include "object.h"
+#include "core/dispatcher.h"
+#include "older/messages.h"
+#include "core/object.h"
 
 namespace vessa::older {
 

@@ -1,20 +1,20 @@
-#include "errors.h"
+#include "older/errors.h"
 
 #include <iterator>
 
-#include "class_name.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "frame.h"
-#include "handler_state.h"
-#include "message_object.h"
-#include "object_entries.h"
-#include "runtime_texts.h"
+#include "core/class_name.h"
+#include "older/classes.h"
+#include "older/dispatch.h"
+#include "core/frame.h"
+#include "older/handler_state.h"
+#include "core/message_object.h"
+#include "older/object_entries.h"
+#include "core/runtime_texts.h"
 
 namespace vessa::older {
 
 namespace {
-const MessageObject kNewWithoutArgumentsMessage{{VESSA_OLDER_CLASS(classes::Message)}, kNewWithoutArguments};
+const MessageObject kNewWithoutArgumentsMessage{{&classes::Message}, kNewWithoutArguments};
 }  // namespace
 
 void raiseDeferred(const MethodTable& errorClass) {
@@ -32,7 +32,7 @@ namespace {
   VESSA_FRAME();
   auto* e = static_cast<ErrorObject*>(tableOf(klass)->entries[1].method(klass, kAllocate, nullptr, 0));
   e->text = static_cast<LiteralValue*>(args[0]);
-  e->callStack = newCallStack(VESSA_OLDER_CLASS(classes::CallStack));
+  e->callStack = newCallStack(&classes::CallStack);
   return e;
 }
 
@@ -109,7 +109,7 @@ constexpr MethodEntry kRaiserEntries[] = {
 static_assert(isSorted(kRaiserEntries));
 extern const MethodTable kRaiser;
 VESSA_CLASS_FULL_NAME(kRaiserName, kRaiser, "system'$private'errorRaiser");
-const MethodTable kRaiser{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kRaiserEntries), 0, kRaiserEntries};
+const MethodTable kRaiser{{&fixedClass}, std::size(kRaiserEntries), 0, kRaiserEntries};
 
 // `on` of a handler object: sends it the kind getter of the error's own
 // class and calls the answer with the error. When that fails with an error X,
@@ -163,11 +163,11 @@ constexpr std::array<MethodEntry, 0> kNoOtherConstructors{};
   };                                                                                                    \
   constexpr auto k##Name##ClassEntries = mergeRows<k##Name##ClassRows, constructors>();                 \
   extern const MethodTable k##Name##Class;                                                              \
-  const MethodTable k##Name##Class{{VESSA_OLDER_CLASS(k##Name##Class)}, std::size(k##Name##ClassEntries), 0, \
+  const MethodTable k##Name##Class{{&k##Name##Class}, std::size(k##Name##ClassEntries), 0, \
                                    k##Name##ClassEntries.data()};                                       \
   VESSA_CLASS_FULL_NAME(k##Name##Name, classes::Name, "system'" #Name);
 
-#include "error_classes.def"
+#include "older/error_classes.def"
 #undef ERROR_CLASS
 
 // --- CallStack ------------------------------------------------------------------
@@ -188,12 +188,12 @@ VESSA_CLASS_FULL_NAME(kCallStackName, classes::CallStack, "system'CallStack");
 }  // namespace
 
 #define ERROR_CLASS(Name, Kind, text, constructors)                                                      \
-  const MethodTable classes::Name{{VESSA_OLDER_CLASS(k##Name##Class)}, std::size(k##Name##Entries), 0, \
+  const MethodTable classes::Name{{&k##Name##Class}, std::size(k##Name##Entries), 0, \
                                   k##Name##Entries};
-#include "error_classes.def"
+#include "older/error_classes.def"
 #undef ERROR_CLASS
 
-const MethodTable classes::CallStack{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kCallStackEntries), 0,
+const MethodTable classes::CallStack{{&fixedClass}, std::size(kCallStackEntries), 0,
                                      kCallStackEntries};
 
 }  // namespace vessa::older

@@ -3,10 +3,10 @@
 // `literal$`, `message`, `on` and the kind tests.
 #pragma once
 
-#include "call_stack.h"
-#include "literal.h"
-#include "object.h"
-#include "table.h"
+#include "core/call_stack.h"
+#include "older/literal.h"
+#include "core/object.h"
+#include "older/table.h"
 
 namespace vessa::older {
 

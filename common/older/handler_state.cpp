@@ -1,4 +1,4 @@
-#include "handler_state.h"
+#include "older/handler_state.h"
 
 
 namespace vessa::older {

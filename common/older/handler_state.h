@@ -11,11 +11,11 @@
 
 #include <setjmp.h>
 
-#include "catching.h"
-#include "frame.h"
-#include "object.h"
-#include "table.h"
-#include "thrown.h"
+#include "core/catching.h"
+#include "core/frame.h"
+#include "core/object.h"
+#include "older/table.h"
+#include "core/thrown.h"
 
 namespace vessa::older {
 

@@ -1,12 +1,12 @@
-#include "literal.h"
+#include "older/literal.h"
 
 #include <cstring>
 #include <iterator>
 
-#include "class_name.h"
-#include "dispatch.h"
-#include "heap.h"
-#include "object_entries.h"
+#include "core/class_name.h"
+#include "older/dispatch.h"
+#include "core/heap.h"
+#include "older/object_entries.h"
 
 namespace vessa::older {
 
@@ -15,7 +15,7 @@ namespace {
 // stored right after the header, and a zero byte after them.
 LiteralValue* allocateLiteral(Word length) {
   auto* s = static_cast<LiteralValue*>(heap::allocate(sizeof(LiteralValue) + length + 1, heap::Contents::Bytes));
-  s->vmt = VESSA_OLDER_CLASS(classes::LiteralValue);
+  s->vmt = &classes::LiteralValue;
   s->size = length + 1;
   s->bytes = reinterpret_cast<char*>(s + 1);
   return s;
@@ -59,6 +59,6 @@ static_assert(isSorted(kEntries));
 VESSA_CLASS_FULL_NAME(kName, classes::LiteralValue, "system'LiteralValue");
 }  // namespace
 
-const MethodTable classes::LiteralValue{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kEntries), 0, kEntries};
+const MethodTable classes::LiteralValue{{&fixedClass}, std::size(kEntries), 0, kEntries};
 
 }  // namespace vessa::older

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "classes.h"
-#include "object.h"
+#include "older/classes.h"
+#include "core/object.h"
 
 namespace vessa::older {
 
@@ -19,7 +19,7 @@ inline Word lengthOf(const LiteralValue* text) { return text->size - 1; }
 
 // A constant text: `const LiteralValue kStart = VESSA_LITERAL("Start");`
 #define VESSA_LITERAL(text) \
-  ::vessa::older::LiteralValue { {VESSA_OLDER_CLASS(::vessa::older::classes::LiteralValue)}, sizeof(text), text }
+  ::vessa::older::LiteralValue { {&::vessa::older::classes::LiteralValue}, sizeof(text), text }
 
 // A new text holding a copy of the bytes; as a text maker for the look-ups
 // of the core.

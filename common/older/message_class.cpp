@@ -3,13 +3,13 @@
 // sends itself to a target.
 #include <iterator>
 
-#include "class_name.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "literal.h"
-#include "message_object.h"
-#include "object_entries.h"
-#include "runtime_texts.h"
+#include "core/class_name.h"
+#include "older/classes.h"
+#include "older/dispatch.h"
+#include "older/literal.h"
+#include "core/message_object.h"
+#include "older/object_entries.h"
+#include "core/runtime_texts.h"
 
 namespace vessa::older {
 namespace {
@@ -42,6 +42,6 @@ VESSA_CLASS_FULL_NAME(kName, classes::Message, "system'Message");
 
 }  // namespace
 
-const MethodTable classes::Message{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kEntries), kMessageClass, kEntries};
+const MethodTable classes::Message{{&fixedClass}, std::size(kEntries), kMessageClass, kEntries};
 
 }  // namespace vessa::older

@@ -9,7 +9,7 @@
 
 #include <vessa/metadata.h>
 
-#include "object.h"
+#include "core/object.h"
 
 namespace vessa::older {
 
@@ -17,7 +17,7 @@ namespace subjects {
 enum : Word {
   none_ = 0,
 #define SUBJECT(symbol, text) symbol,
-#include "subjects.def"
+#include "older/subjects.def"
 #undef SUBJECT
   count_
 };

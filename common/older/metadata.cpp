@@ -3,7 +3,7 @@
 // messages ("<subject>[<count>]").
 #include <vessa/metadata.h>
 
-#include "messages.h"
+#include "older/messages.h"
 
 extern "C" {
 extern const VessaClassName __start_vessa_classes[];

@@ -1,10 +1,10 @@
 // Object, the root class of the older release, and the truth values.
 #include <iterator>
 
-#include "class_name.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "object_entries.h"
+#include "core/class_name.h"
+#include "older/classes.h"
+#include "older/dispatch.h"
+#include "older/object_entries.h"
 
 namespace vessa::older {
 
@@ -74,15 +74,15 @@ VESSA_CLASS_FULL_NAME(kFalseName, classes::False, "system'false");
 
 }  // namespace
 
-const MethodTable objectClass{{VESSA_OLDER_CLASS(objectClass)}, std::size(kObjectClassEntries), 0,
+const MethodTable objectClass{{&objectClass}, std::size(kObjectClassEntries), 0,
                               kObjectClassEntries};
-const MethodTable fixedClass{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kFixedClassEntries), 0, kFixedClassEntries};
+const MethodTable fixedClass{{&fixedClass}, std::size(kFixedClassEntries), 0, kFixedClassEntries};
 
-const MethodTable classes::Object{{VESSA_OLDER_CLASS(objectClass)}, std::size(kObjectEntries), 0, kObjectEntries};
-const MethodTable classes::True{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kTrueEntries), 0, kTrueEntries};
-const MethodTable classes::False{{VESSA_OLDER_CLASS(fixedClass)}, std::size(kFalseEntries), 0, kFalseEntries};
+const MethodTable classes::Object{{&objectClass}, std::size(kObjectEntries), 0, kObjectEntries};
+const MethodTable classes::True{{&fixedClass}, std::size(kTrueEntries), 0, kTrueEntries};
+const MethodTable classes::False{{&fixedClass}, std::size(kFalseEntries), 0, kFalseEntries};
 
-const Object kTrue{VESSA_OLDER_CLASS(classes::True)};
-const Object kFalse{VESSA_OLDER_CLASS(classes::False)};
+const Object kTrue{&classes::True};
+const Object kFalse{&classes::False};
 
 }  // namespace vessa::older

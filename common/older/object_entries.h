@@ -2,9 +2,9 @@
 // classes: each table is complete, so each lists these entries itself.
 #pragma once
 
-#include "messages.h"
-#include "object.h"
-#include "table.h"
+#include "older/messages.h"
+#include "core/object.h"
+#include "older/table.h"
 
 namespace vessa::older {
 

@@ -1,20 +1,20 @@
-#include "startup.h"
+#include "older/startup.h"
 
 #include <unistd.h>
 
 #include <csignal>
 #include <iterator>
 
-#include "class_name.h"
-#include "classes.h"
-#include "console.h"
-#include "dispatch.h"
-#include "frame.h"
-#include "handler_state.h"
-#include "heap.h"
-#include "literal.h"
-#include "object_entries.h"
-#include "static_roots.h"
+#include "core/class_name.h"
+#include "older/classes.h"
+#include "older/console.h"
+#include "older/dispatch.h"
+#include "core/frame.h"
+#include "older/handler_state.h"
+#include "core/heap.h"
+#include "older/literal.h"
+#include "older/object_entries.h"
+#include "core/static_roots.h"
 
 namespace vessa {
 Object* staticRoots[kStaticRootSlots];
@@ -53,7 +53,7 @@ Object* report(Object* self, MessageId, Object* const* args, unsigned) {
   };                                                                              \
   static_assert(isSorted(k##Name##Entries));                                      \
   extern const MethodTable k##Name;                                               \
-  const MethodTable k##Name{{VESSA_OLDER_CLASS(k##Name)}, std::size(k##Name##Entries), 0, \
+  const MethodTable k##Name{{&k##Name}, std::size(k##Name##Entries), 0, \
                             k##Name##Entries};
 
 VESSA_FUNCTION_TABLE(DoNothing, doNothing)
@@ -77,7 +77,7 @@ constexpr MethodEntry kHandlerEntries[] = {
 static_assert(isSorted(kHandlerEntries));
 extern const MethodTable kHandler;
 VESSA_CLASS_FULL_NAME(kHandlerName, kHandler, "system'$private'entry$handler");
-const MethodTable kHandler{{VESSA_OLDER_CLASS(kHandler)}, std::size(kHandlerEntries), 0, kHandlerEntries};
+const MethodTable kHandler{{&kHandler}, std::size(kHandlerEntries), 0, kHandlerEntries};
 
 // --- StartUp ------------------------------------------------------------------
 
@@ -113,11 +113,11 @@ constexpr MethodEntry kStartUpClassEntries[] = {
 static_assert(isSorted(kStartUpClassEntries));
 
 extern const MethodTable kStartUpClass;
-const MethodTable kStartUpClass{{VESSA_OLDER_CLASS(kStartUpClass)}, std::size(kStartUpClassEntries), 0,
+const MethodTable kStartUpClass{{&kStartUpClass}, std::size(kStartUpClassEntries), 0,
                                 kStartUpClassEntries};
 extern const MethodTable kStartUp;
 VESSA_CLASS_FULL_NAME(kStartUpName, kStartUp, "system'StartUp");
-const MethodTable kStartUp{{VESSA_OLDER_CLASS(kStartUpClass)}, std::size(kStartUpEntries), 0, kStartUpEntries};
+const MethodTable kStartUp{{&kStartUpClass}, std::size(kStartUpEntries), 0, kStartUpEntries};
 
 // --- the end ------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 // top-level handler.
 #pragma once
 
-#include "object.h"
+#include "core/object.h"
 
 namespace vessa::older {
 

@@ -1,12 +1,12 @@
 // The subject dictionary, built from subjects.def.
-#include "messages.h"
+#include "older/messages.h"
 
 namespace vessa::older {
 
 const char* const subjectNames[subjects::count_] = {
     nullptr,
 #define SUBJECT(symbol, text) text,
-#include "subjects.def"
+#include "older/subjects.def"
 #undef SUBJECT
 };
 

@@ -4,15 +4,13 @@
 // word, as of every object, is its class (the table of the class-side
 // messages). Unlike the newer release's, it names neither the class nor its
 // parent. A table that takes rows over is merged from them at compile time
-// (mergeRows). The core types an object's first word as a newer table;
-// objects of this release keep an older table there, reached through
-// tableOf().
+// (mergeRows).
 #pragma once
 
-#include "heap.h"
-#include "messages.h"
-#include "method_rows.h"
-#include "object.h"
+#include "core/heap.h"
+#include "older/messages.h"
+#include "core/method_rows.h"
+#include "core/object.h"
 
 namespace vessa::older {
 
@@ -22,11 +20,7 @@ struct MethodTable : Object {
   const MethodEntry* entries;  // sorted ascending by identifier; slot 0 is the dispatcher
 };
 
-inline const MethodTable* tableOf(const Object* o) { return reinterpret_cast<const MethodTable*>(o->vmt); }
-
-// An older table as an object's first word. A macro, so that constant objects
-// stay constant data.
-#define VESSA_OLDER_CLASS(table) reinterpret_cast<const ::vessa::MethodTable*>(&(table))
+inline const MethodTable* tableOf(const Object* o) { return static_cast<const MethodTable*>(o->vmt); }
 
 // A send goes through slot 0 of the receiver's table. It is always written
 // into the sender, so the sender is the routine that a call stack shows.
@@ -46,7 +40,7 @@ inline Object* ref(const Object& o) { return const_cast<Object*>(&o); }
 template <unsigned Fields, heap::Contents Contents = heap::Contents::References>
 Object* newObject(const MethodTable& klass) {
   auto* o = static_cast<Object*>(heap::allocate(sizeof(Object) + Fields * sizeof(Word), Contents));
-  o->vmt = VESSA_OLDER_CLASS(klass);
+  o->vmt = &klass;
   return o;
 }
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "class_name.h"
-#include "frame.h"
-#include "message_object.h"
+#include "core/class_name.h"
+#include "core/frame.h"
+#include "core/message_object.h"
 #include "older/classes.h"
 #include "older/dispatch.h"
 #include "older/errors.h"
@@ -62,8 +62,8 @@ extern const MethodTable kPlain;
 extern const MethodTable kOwn;
 VESSA_CLASS_FULL_NAME(kPlainName, kPlain, "test'Plain");
 VESSA_CLASS_FULL_NAME(kOwnName, kOwn, "test'Own");
-const MethodTable kPlain{{VESSA_OLDER_CLASS(kPlain)}, std::size(kPlainEntries), 0, kPlainEntries};
-const MethodTable kOwn{{VESSA_OLDER_CLASS(kOwn)}, std::size(kOwnEntries), 0, kOwnEntries};
+const MethodTable kPlain{{&kPlain}, std::size(kPlainEntries), 0, kPlainEntries};
+const MethodTable kOwn{{&kOwn}, std::size(kOwnEntries), 0, kOwnEntries};
 
 // --- catching ---------------------------------------------------------------------
 
@@ -164,7 +164,7 @@ Object* sendMissing(Object* self, MessageId, Object* const*, unsigned) { return 
   constexpr MethodEntry k##Name##Entries[] = {{kDispatch, &dispatch},                                 \
                                               {message(kCall, subjects::eval, 1), &method}};          \
   extern const MethodTable k##Name;                                                                   \
-  const MethodTable k##Name{{VESSA_OLDER_CLASS(k##Name)}, 2, 0, k##Name##Entries};
+  const MethodTable k##Name{{&k##Name}, 2, 0, k##Name##Entries};
 
 TEST_FUNCTION(Recorder, record)
 TEST_FUNCTION(InvalidRaiser, raiseInvalid)
@@ -180,14 +180,14 @@ Object* getMissingSender(Object*, MessageId, Object* const*, unsigned) { return 
   constexpr MethodEntry k##Name##Entries[] = {{kDispatch, &dispatch},                                 \
                                               {message(kGet, subjects::OutOfRangeError, 0), &getter}}; \
   extern const MethodTable k##Name;                                                                   \
-  const MethodTable k##Name{{VESSA_OLDER_CLASS(k##Name)}, 2, 0, k##Name##Entries};
+  const MethodTable k##Name{{&k##Name}, 2, 0, k##Name##Entries};
 
 TEST_HANDLER(RecordingHandler, getRecorder)
 TEST_HANDLER(RaisingHandler, getInvalidRaiser)
 TEST_HANDLER(MissingHandler, getMissingSender)
 constexpr MethodEntry kEmptyHandlerEntries[] = {{kDispatch, &dispatch}};
 extern const MethodTable kEmptyHandler;
-const MethodTable kEmptyHandler{{VESSA_OLDER_CLASS(kEmptyHandler)}, 1, 0, kEmptyHandlerEntries};
+const MethodTable kEmptyHandler{{&kEmptyHandler}, 1, 0, kEmptyHandlerEntries};
 
 constexpr MessageId kOn = message(kSend, subjects::on, 1);
 

@@ -10,14 +10,14 @@
 #include <cstring>
 #include <iterator>
 
-#include "class_name.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "errors.h"
-#include "object_methods.h"
-#include "program_loop.h"
-#include "startup.h"
-#include "text.h"
+#include "newer/class_name.h"
+#include "newer/classes.h"
+#include "newer/dispatch.h"
+#include "newer/errors.h"
+#include "newer/object_methods.h"
+#include "newer/program_loop.h"
+#include "newer/startup.h"
+#include "newer/text.h"
 
 namespace loop_fixture {
 namespace {

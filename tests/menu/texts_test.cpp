@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "char_value.h"
-#include "convertor.h"
-#include "dispatch.h"
-#include "int_number.h"
-#include "string_op.h"
-#include "system_time.h"
-#include "text.h"
-#include "time_struct.h"
+#include "newer/char_value.h"
+#include "newer/convertor.h"
+#include "newer/dispatch.h"
+#include "newer/int_number.h"
+#include "newer/string_op.h"
+#include "newer/system_time.h"
+#include "newer/text.h"
+#include "newer/time_struct.h"
 
 namespace menu_test {
 namespace {

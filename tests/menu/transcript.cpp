@@ -53,7 +53,7 @@ void expectRun(const Outcome& r, const std::vector<std::string>& answers, Ending
       EXPECT_EQ(r.status, 255);
       break;
     case Ending::EndOfInput:
-      expectReport(rest, kEndOfInput, "(menu/program_loop.cpp:");
+      expectReport(rest, kEndOfInput, "(common/newer/program_loop.cpp:");
       EXPECT_EQ(r.status, 255);
       break;
   }

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "classes.h"
-#include "console.h"
-#include "dispatch.h"
+#include "newer/catches.h"
+#include "newer/classes.h"
+#include "newer/console.h"
+#include "newer/dispatch.h"
 #include "libc_trace.h"
 #include "stdio_redirect.h"
 #include "support.h"

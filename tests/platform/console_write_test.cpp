@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "classes.h"
-#include "console.h"
-#include "dispatch.h"
-#include "int_number.h"
+#include "newer/classes.h"
+#include "newer/console.h"
+#include "newer/dispatch.h"
+#include "newer/int_number.h"
 #include "libc_trace.h"
-#include "startup.h"
-#include "static_roots.h"
+#include "newer/startup.h"
+#include "core/static_roots.h"
 #include "stdio_redirect.h"
 #include "support.h"
 

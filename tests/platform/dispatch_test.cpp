@@ -5,11 +5,12 @@
 #include <random>
 #include <vector>
 
-#include "classes.h"
-#include "convertor.h"
-#include "dispatch.h"
-#include "message_object.h"
-#include "object_methods.h"
+#include "newer/catches.h"
+#include "newer/classes.h"
+#include "newer/convertor.h"
+#include "newer/dispatch.h"
+#include "core/message_object.h"
+#include "newer/object_methods.h"
 #include "support.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(Send, AMissRaisesTheDeferredErrorOfTheReceiverAndAMessageHoldingTheIdenti
   const platform_test::Outcome outcome = platform_test::underCatch(&copyThrown, [&] { return send(&receiver, missed); });
   ASSERT_TRUE(outcome.raised);
   ASSERT_EQ(thrownValues.size(), 4u);
-  ASSERT_TRUE(thrownValues[0]->vmt->flags & kMessageClass);
+  ASSERT_TRUE(classOf(thrownValues[0])->flags & kMessageClass);
   EXPECT_EQ(static_cast<MessageObject*>(thrownValues[0])->id, message(names::new_, 3));
   EXPECT_EQ(thrownValues[1], &classes::MethodNotFoundException);
   EXPECT_EQ(thrownValues[2], &receiver);
@@ -174,7 +175,7 @@ TEST_F(Send, AFunctionMessageAndAPlainMessageOfTheSameNameAreDifferent) {
        message(names::equal, 2, kFunction)},
   };
   for (const Row& row : rows) {
-    EXPECT_NE(lookup(row.receiver->vmt, row.defined), nullptr) << row.what;
+    EXPECT_NE(lookup(classOf(row.receiver), row.defined), nullptr) << row.what;
     ExceptionObject* error = platform_test::errorFrom([&] { return send(row.receiver, row.sent, ref(kEmptyText)); });
     ASSERT_NE(error, nullptr) << row.what;
     EXPECT_EQ(error->vmt, &classes::MethodNotFoundException) << row.what;

@@ -3,10 +3,10 @@
 #include <ostream>
 #include <string>
 
-#include "call_stack.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "message_object.h"
+#include "core/call_stack.h"
+#include "newer/classes.h"
+#include "newer/dispatch.h"
+#include "core/message_object.h"
 #include "support.h"
 
 namespace {

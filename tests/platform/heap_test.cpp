@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "classes.h"
-#include "heap.h"
-#include "startup.h"
-#include "static_roots.h"
-#include "stop_events.h"
+#include "newer/classes.h"
+#include "core/heap.h"
+#include "newer/startup.h"
+#include "core/static_roots.h"
+#include "newer/stop_events.h"
 #include "support.h"
 
 extern "C" void* __libc_stack_end;

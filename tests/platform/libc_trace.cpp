@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "heap.h"
+#include "core/heap.h"
 #include "runtime_double.h"
 
 namespace libc_trace {

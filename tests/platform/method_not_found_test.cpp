@@ -2,10 +2,10 @@
 // class and message names, and the order of its look-ups.
 #include <string>
 
-#include "call_stack.h"
-#include "classes.h"
-#include "convertor.h"
-#include "dispatch.h"
+#include "core/call_stack.h"
+#include "newer/classes.h"
+#include "newer/convertor.h"
+#include "newer/dispatch.h"
 #include "libc_trace.h"
 #include "support.h"
 

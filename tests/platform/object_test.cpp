@@ -1,8 +1,8 @@
 // What every object answers: equal, notequal and toPrintable.
-#include "classes.h"
-#include "console.h"
-#include "dispatch.h"
-#include "object_methods.h"
+#include "newer/classes.h"
+#include "newer/console.h"
+#include "newer/dispatch.h"
+#include "newer/object_methods.h"
 #include "support.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(ObjectMessages, ToPrintableIsTheNameTextOfTheReceiversClass) {
   };
   for (const Row& row : rows) {
     Object* text = send(row.receiver, kToPrintable);
-    EXPECT_EQ(text, row.receiver->vmt->name);
+    EXPECT_EQ(text, classOf(row.receiver)->name);
     EXPECT_EQ(platform_test::bytes(text), row.expected);
   }
   EXPECT_EQ(runtime_double::calls.lookUps(), 0) << "the name text is the table's own";

@@ -1,12 +1,13 @@
 // `on` of an error with a handler object: the handler's answer comes back;
 // a handler without a method for the call lets the error go on unchanged;
 // an error raised inside the handler goes on as it was raised.
-#include "classes.h"
-#include "dispatch.h"
-#include "frame.h"
-#include "object_methods.h"
+#include "newer/catches.h"
+#include "newer/classes.h"
+#include "newer/dispatch.h"
+#include "core/frame.h"
+#include "newer/object_methods.h"
 #include "support.h"
-#include "variants.h"
+#include "newer/variants.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "call_stack.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "heap.h"
+#include "newer/catches.h"
+#include "core/call_stack.h"
+#include "newer/classes.h"
+#include "newer/dispatch.h"
+#include "core/heap.h"
 #include "libc_trace.h"
 #include "stdio_redirect.h"
 #include "support.h"

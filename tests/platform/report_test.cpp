@@ -2,10 +2,10 @@
 // the runtime library names, looked up when the report is made.
 #include <string>
 
-#include "call_stack.h"
-#include "classes.h"
-#include "console.h"
-#include "dispatch.h"
+#include "core/call_stack.h"
+#include "newer/classes.h"
+#include "newer/console.h"
+#include "newer/dispatch.h"
 #include "libc_trace.h"
 #include "stdio_redirect.h"
 #include "support.h"

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "child_process.h"
-#include "classes.h"
-#include "dispatch.h"
-#include "frame.h"
-#include "object_methods.h"
-#include "raise.h"
-#include "startup.h"
-#include "static_roots.h"
+#include "newer/classes.h"
+#include "newer/dispatch.h"
+#include "core/frame.h"
+#include "newer/object_methods.h"
+#include "newer/raise.h"
+#include "newer/startup.h"
+#include "core/static_roots.h"
 #include "support.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // order of registration, when system$$stopping is sent.
 #include <string>
 
-#include "classes.h"
-#include "dispatch.h"
-#include "object_methods.h"
-#include "startup.h"
-#include "static_roots.h"
-#include "stop_events.h"
+#include "newer/classes.h"
+#include "newer/dispatch.h"
+#include "newer/object_methods.h"
+#include "newer/startup.h"
+#include "core/static_roots.h"
+#include "newer/stop_events.h"
 #include "support.h"
 
 namespace {

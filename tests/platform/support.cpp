@@ -1,9 +1,9 @@
 #include "support.h"
 
-#include "classes.h"
-#include "dispatch.h"
-#include "messages.h"
-#include "startup.h"
+#include "newer/classes.h"
+#include "newer/dispatch.h"
+#include "newer/messages.h"
+#include "newer/startup.h"
 
 namespace platform_test {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "errors.h"
-#include "raise.h"
+#include "newer/errors.h"
+#include "newer/catches.h"
 #include "runtime_double.h"
-#include "text.h"
+#include "newer/text.h"
 
 namespace platform_test {
 

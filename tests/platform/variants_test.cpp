@@ -3,13 +3,13 @@
 // method-not-found error of the variant typed all Object.
 #include <string>
 
-#include "classes.h"
-#include "convertor.h"
-#include "dispatch.h"
-#include "message_object.h"
-#include "object_methods.h"
+#include "newer/classes.h"
+#include "newer/convertor.h"
+#include "newer/dispatch.h"
+#include "core/message_object.h"
+#include "newer/object_methods.h"
 #include "support.h"
-#include "variants.h"
+#include "newer/variants.h"
 
 namespace {
 

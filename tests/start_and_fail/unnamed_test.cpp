@@ -183,13 +183,13 @@ TEST_P(Unnamed, WritesStartThenTheReportOfFailAndEndsWith255) {
   EXPECT_EQ(lines[2], "Call stack:");
   // Innermost first; each line names a routine and its file and line.
   const char* const positions[] = {
-      "exception.*new.*text.* \\(common/errors\\.cpp:[0-9]+\\)$",     // Exception's new of a text
-      "new.*text.* \\(common/errors\\.cpp:[0-9]+\\)$",                // MethodNotFoundException's new of a text
-      "new.*object.*message.* \\(common/errors\\.cpp:[0-9]+\\)$",     // its new of an object and a Message
-      "catch.* \\(common/[a-z_]+\\.cpp:[0-9]+\\)$",                   // the top-level handler's catch
+      "exception.*new.*text.* \\(common/newer/errors\\.cpp:[0-9]+\\)$",     // Exception's new of a text
+      "new.*text.* \\(common/newer/errors\\.cpp:[0-9]+\\)$",                // MethodNotFoundException's new of a text
+      "new.*object.*message.* \\(common/newer/errors\\.cpp:[0-9]+\\)$",     // its new of an object and a Message
+      "catch.* \\(common/newer/[a-z_]+\\.cpp:[0-9]+\\)$",                   // the top-level handler's catch
       "^unnamed::.*invoke.* \\(start_and_fail/program\\.cpp:[0-9]+\\)$",  // the program object's #invoke
-      "invoke.* \\(common/startup\\.cpp:[0-9]+\\)$",                  // the start-up object's #invoke
-      "(^|::)startup \\(common/startup\\.cpp:[0-9]+\\)$",            // startUp
+      "invoke.* \\(common/newer/startup\\.cpp:[0-9]+\\)$",                  // the start-up object's #invoke
+      "(^|::)startup \\(common/newer/startup\\.cpp:[0-9]+\\)$",            // startUp
   };
   for (int i = 0; i < 7; ++i) EXPECT_TRUE(matches(lines[3 + i], positions[i])) << "position " << i << ": " << lines[3 + i];
   EXPECT_EQ(lines[10], "");
