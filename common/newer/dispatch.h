@@ -3,6 +3,7 @@
 
 #include "core/dispatcher.h"
 #include "core/lookup.h"
+#include "core/send.h"
 #include "newer/messages.h"
 #include "newer/table.h"
 
@@ -23,20 +24,8 @@ Object* dispatch(Object* self, MessageId m, Object* const* args, unsigned count)
 [[noreturn, gnu::noinline]] Object* dispatchMiss(Object* self, MessageId m, Object* const* args, unsigned count)
     VESSA_ASM_NAME(vessa_dispatch_miss);
 
-// A send goes through slot 0 of the receiver's table, whichever dispatcher
-// the class has. It is always written into the sender, so the sender is the
-// routine that a call stack shows.
-[[gnu::always_inline]] inline Object* send(Object* receiver, MessageId m, Object* const* args, unsigned count) {
-  return classOf(receiver)->entries[0].method(receiver, m, args, count);
-}
-
-template <class... Args>
-[[gnu::always_inline]] inline Object* send(Object* receiver, MessageId m, Args*... args) {
-  Object* const list[sizeof...(Args) + 1] = {args..., nullptr};
-  return send(receiver, m, list, sizeof...(Args));
-}
-
-// Constants are objects too; sends and fields take them as plain references.
-inline Object* ref(const Object& o) { return const_cast<Object*>(&o); }
+// Sends, and new instances through a class's allocator (core/send.h).
+inline constexpr Sender<&classOf> send{};
+inline Object* newInstance(Object* klass) { return allocateThrough<&classOf>(klass, 0); }
 
 }  // namespace vessa

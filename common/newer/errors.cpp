@@ -41,7 +41,7 @@ namespace {
 // first, then the call stack of this moment.
 [[gnu::noinline]] Object* exceptionNewText(Object* klass, MessageId, Object* const* args, unsigned) {
   VESSA_FRAME();
-  auto* e = static_cast<ExceptionObject*>(classOf(klass)->entries[1].method(klass, 0, nullptr, 0));
+  auto* e = static_cast<ExceptionObject*>(newInstance(klass));
   e->text = static_cast<String*>(args[0]);
   e->callStack = newCallStack(&classes::CallStack);
   return e;

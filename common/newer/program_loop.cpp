@@ -73,7 +73,7 @@ Object* cast(Object* o, MessageId, Object* const*, unsigned) { return o; }
 // `assign` of the class: a new active loop around the control, which is
 // then sent `initializing`; whatever that raises is dropped unbuilt.
 Object* assign(Object* klass, MessageId, Object* const* args, unsigned) {
-  ProgramLoopObject* loop = self(classOf(klass)->entries[1].method(klass, 0, nullptr, 0));
+  ProgramLoopObject* loop = self(newInstance(klass));
   loop->active = truth(true);
   loop->control = args[0];
   Try t(&dropCatch);

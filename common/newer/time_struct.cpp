@@ -83,7 +83,7 @@ Object* readToMethod(Object* o, MessageId, Object* const* args, unsigned) {
 Object* toShortDateMethod(Object* o, MessageId, Object* const*, unsigned) { return toShortDate(self(o)); }
 Object* toShortTimeMethod(Object* o, MessageId, Object* const*, unsigned) { return toShortTime(self(o)); }
 Object* newMethod(Object* klass, MessageId, Object* const* args, unsigned) {
-  TimeStructObject* made = self(classOf(klass)->entries[1].method(klass, 0, nullptr, 0));
+  TimeStructObject* made = self(newInstance(klass));
   *made = localTimeStruct(timeOf(args[0]));
   return made;
 }

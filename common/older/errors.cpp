@@ -30,7 +30,7 @@ namespace {
 // then the call stack of this moment.
 [[gnu::noinline]] Object* newWithText(Object* klass, MessageId, Object* const* args, unsigned) {
   VESSA_FRAME();
-  auto* e = static_cast<ErrorObject*>(tableOf(klass)->entries[1].method(klass, kAllocate, nullptr, 0));
+  auto* e = static_cast<ErrorObject*>(allocateThrough<&tableOf>(klass, kAllocate));
   e->text = static_cast<LiteralValue*>(args[0]);
   e->callStack = newCallStack(&classes::CallStack);
   return e;

@@ -33,7 +33,7 @@ static_assert(isSorted(kObjectEntries));
 
 // `new` of Object: an object without fields.
 Object* objectNew(Object* self, MessageId, Object* const*, unsigned) {
-  return tableOf(self)->entries[1].method(self, kAllocate, nullptr, 0);
+  return allocateThrough<&tableOf>(self, kAllocate);
 }
 
 constexpr MethodEntry kObjectClassEntries[] = {

@@ -11,6 +11,7 @@
 #include "older/messages.h"
 #include "core/method_rows.h"
 #include "core/object.h"
+#include "core/send.h"
 
 namespace vessa::older {
 
@@ -22,19 +23,8 @@ struct MethodTable : Object {
 
 inline const MethodTable* tableOf(const Object* o) { return static_cast<const MethodTable*>(o->vmt); }
 
-// A send goes through slot 0 of the receiver's table. It is always written
-// into the sender, so the sender is the routine that a call stack shows.
-[[gnu::always_inline]] inline Object* send(Object* receiver, MessageId m, Object* const* args, unsigned count) {
-  return tableOf(receiver)->entries[0].method(receiver, m, args, count);
-}
-
-template <class... Args>
-[[gnu::always_inline]] inline Object* send(Object* receiver, MessageId m, Args*... args) {
-  Object* const list[sizeof...(Args) + 1] = {args..., nullptr};
-  return send(receiver, m, list, sizeof...(Args));
-}
-
-inline Object* ref(const Object& o) { return const_cast<Object*>(&o); }
+// Sends (core/send.h).
+inline constexpr Sender<&tableOf> send{};
 
 // A new object of `klass` with `Fields` zeroed words after its class.
 template <unsigned Fields, heap::Contents Contents = heap::Contents::References>
