@@ -25,7 +25,7 @@ bool resolve(void* library, const char* name, const char* version, F& function) 
 
 // libdw needs zlib itself, so its crc32 is found among libdw's dependencies.
 void load() {
-  void* library = dlopen("libdw.so.1", RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen("libdw.so.1", RTLD_LAZY | RTLD_LOCAL);
   if (library == nullptr) return;
   Api& a = table;
   bool ok = resolve(library, "dwfl_begin", a.begin) && resolve(library, "dwfl_end", a.end) && resolve(library, "dwfl_report_begin", a.reportBegin) &&

@@ -2,23 +2,22 @@
 
 #include <stdlib.h>
 
-#include <algorithm>
-
 namespace vessa::rt {
 
 namespace {
 
+// Kept small, so that a pass over the whole table costs a few instructions
+// an entry: for the handful of positions of a report that is less than
+// sorting it would be.
 struct Entry {
   dw::Addr begin;
   dw::Addr end;
   const char* name;
-  int rank;   // of its binding: higher is preferred
-  int order;  // in the table: among equals, the first is taken
+  int rank;  // of its binding: higher is preferred
 };
 
 Entry* entries;
 int entryCount;
-dw::Addr longest;  // no entry spans more: bounds the search below pc
 bool built;
 
 int bindingRank(unsigned char info) {
@@ -54,21 +53,9 @@ bool build(const dw::Api& a, dw::Module* module) {
     dw::Addr bias = 0;
     const char* name = a.moduleGetSymInfo(module, i, &symbol, &address, &section, &elf, &bias);
     if (!holdsCode(symbol, name)) continue;
-    entries[entryCount++] = Entry{address, address + symbol.st_size, name, bindingRank(symbol.st_info), i};
-    if (symbol.st_size > longest) longest = symbol.st_size;
+    entries[entryCount++] = Entry{address, address + symbol.st_size, name, bindingRank(symbol.st_info)};
   }
-  std::sort(entries, entries + entryCount, [](const Entry& x, const Entry& y) {
-    return x.begin != y.begin ? x.begin < y.begin : x.order < y.order;
-  });
   return true;
-}
-
-// A better choice than `best` for a position both hold.
-bool better(const Entry& candidate, const Entry* best) {
-  if (best == nullptr) return true;
-  if (candidate.rank != best->rank) return candidate.rank > best->rank;
-  if (candidate.begin != best->begin) return candidate.begin > best->begin;
-  return candidate.order < best->order;
 }
 
 }  // namespace
@@ -78,22 +65,11 @@ const char* symbolNameAt(const dw::Api& a, dw::Module* module, dw::Addr pc) {
     built = true;
     if (!build(a, module)) return nullptr;
   }
-  // The first entry that begins above pc; those below it that may hold pc
-  // begin no further than the longest entry's length below it.
-  int low = 0;
-  int high = entryCount;
-  while (low < high) {
-    int middle = low + (high - low) / 2;
-    if (entries[middle].begin <= pc) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
+  // In table order, so that of two equal choices the first is taken.
   const Entry* best = nullptr;
-  for (int i = low; i > 0 && pc - entries[i - 1].begin < longest; --i) {
-    const Entry& e = entries[i - 1];
-    if (pc < e.end && better(e, best)) best = &e;
+  for (const Entry* e = entries; e != entries + entryCount; ++e) {
+    if (pc < e->begin || pc >= e->end) continue;
+    if (best == nullptr || e->rank > best->rank || (e->rank == best->rank && e->begin > best->begin)) best = e;
   }
   return best != nullptr ? best->name : nullptr;
 }

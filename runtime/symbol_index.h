@@ -1,7 +1,8 @@
 // The routine names of the main executable's symbol table, for positions
 // whose debug information gives a routine no linkage name (functions of
 // internal linkage). libdw's own look-up by address scans the whole table on
-// every call; the table is read once here and searched by halving.
+// every call, reading each symbol anew; the table is read once here into
+// a compact list of ranges and names.
 #pragma once
 
 #include "dw_api.h"
