@@ -17,6 +17,7 @@
 #include "main_executable.h"
 #include "own_stack.h"
 #include "routine_name.h"
+#include "symbol_index.h"
 #include "text_out.h"
 
 using namespace vessa::rt;
@@ -205,9 +206,7 @@ Place resolve(dw::Module* module, dw::Addr pc) {
   }
   if ((place.exhausted = memoryExhausted())) return place;
   if (place.routine == nullptr) {
-    dw::Off offset = 0;
-    dw::Sym symbol;
-    place.routine = dwApi->moduleAddrInfo(module, pc, &offset, &symbol, nullptr, nullptr, nullptr);
+    place.routine = symbolNameAt(*dwApi, module, pc);
   }
   place.exhausted = memoryExhausted();
   if (place.routine == nullptr) place.routine = plainName;

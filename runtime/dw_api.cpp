@@ -25,7 +25,7 @@ bool resolve(void* library, const char* name, const char* version, F& function) 
 
 // libdw needs zlib itself, so its crc32 is found among libdw's dependencies.
 void load() {
-  void* library = dlopen("libdw.so.1", RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen("libdw.so.1", RTLD_LAZY | RTLD_LOCAL);
   if (library == nullptr) return;
   Api& a = table;
   bool ok = resolve(library, "dwfl_begin", a.begin) && resolve(library, "dwfl_end", a.end) && resolve(library, "dwfl_report_begin", a.reportBegin) &&
@@ -35,7 +35,8 @@ void load() {
             resolve(library, "dwfl_lineinfo", a.lineInfo) &&
             resolve(library, "dwfl_line_comp_dir", a.lineCompDir) &&
             resolve(library, "dwfl_module_addrdie", a.moduleAddrDie) &&
-            resolve(library, "dwfl_module_addrinfo", a.moduleAddrInfo) &&
+            resolve(library, "dwfl_module_getsymtab", a.moduleGetSymtab) &&
+            resolve(library, "dwfl_module_getsym_info", a.moduleGetSymInfo) &&
             resolve(library, "dwarf_child", a.child) &&
             resolve(library, "dwarf_siblingof", a.siblingOf) && resolve(library, "dwarf_haspc", a.hasPc) && resolve(library, "dwarf_tag", a.tag) &&
             resolve(library, "dwarf_attr", a.attr) && resolve(library, "dwarf_attr_integrate", a.attrIntegrate) &&

@@ -14,7 +14,6 @@
 namespace vessa::rt::dw {
 
 using Addr = uint64_t;  // Dwarf_Addr, GElf_Addr
-using Off = uint64_t;   // GElf_Off
 using Word = uint64_t;  // Dwarf_Word
 using Sym = Elf64_Sym;  // GElf_Sym
 using Shdr = Elf64_Shdr;
@@ -84,7 +83,8 @@ struct Api {
   const char* (*lineInfo)(Line*, Addr*, int* line, int* column, Word* mtime, Word* length);
   const char* (*lineCompDir)(Line*);
   Die* (*moduleAddrDie)(Module*, Addr, Addr* bias);
-  const char* (*moduleAddrInfo)(Module*, Addr, Off* offset, Sym*, uint32_t* shndx, Elf**, Addr* bias);
+  int (*moduleGetSymtab)(Module*);
+  const char* (*moduleGetSymInfo)(Module*, int index, Sym*, Addr* address, uint32_t* shndx, Elf**, Addr* bias);
   int (*child)(Die*, Die* result);
   int (*siblingOf)(Die*, Die* result);
   int (*hasPc)(Die*, Addr pc);

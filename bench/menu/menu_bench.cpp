@@ -55,7 +55,8 @@ long probedPeak() {
   return kib;
 }
 
-Measure runOnce(const char* program, const std::string& input, const char* output) {
+// Without the probe for measures of start-up, which its loading would swell.
+Measure runOnce(const char* program, const std::string& input, const char* output, bool probed) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
@@ -63,11 +64,16 @@ Measure runOnce(const char* program, const std::string& input, const char* outpu
   char* argv[] = {const_cast<char*>(program), nullptr};
   std::string probe = std::string("LD_PRELOAD=") + PEAK_PROBE;
   std::string peakFile = std::string("MENU_PEAK_FILE=") + kPeakFile;
-  char* envp[] = {const_cast<char*>("TZ=Europe/Berlin"), probe.data(), peakFile.data(), nullptr};
+  std::vector<char*> envp{const_cast<char*>("TZ=Europe/Berlin")};
+  if (probed) {
+    envp.push_back(probe.data());
+    envp.push_back(peakFile.data());
+  }
+  envp.push_back(nullptr);
   Measure m;
   const auto start = std::chrono::steady_clock::now();
   pid_t pid;
-  if (posix_spawn(&pid, program, &actions, nullptr, argv, envp) != 0) std::abort();
+  if (posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) != 0) std::abort();
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
@@ -75,7 +81,7 @@ Measure runOnce(const char* program, const std::string& input, const char* outpu
   posix_spawn_file_actions_destroy(&actions);
   m.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  m.peakKiB = probedPeak();
+  m.peakKiB = probed ? probedPeak() : -1;
   m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return m;
 }
@@ -96,18 +102,18 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-Comparison compare(const std::string& input, const char* output, int pairs) {
+Comparison compare(const std::string& input, const char* output, int pairs, bool probed = true) {
   Comparison c;
   c.morvane.seconds = c.morvane.cpuSeconds = c.loop.seconds = c.loop.cpuSeconds = 1e9;
   std::vector<double> ratios, cpuRatios;
   for (int i = 0; i < pairs; ++i) {
     Measure m, l;
     if (i % 2 == 0) {
-      m = runOnce(MORVANE, input, output);
-      l = runOnce(C_LOOP, input, output);
+      m = runOnce(MORVANE, input, output, probed);
+      l = runOnce(C_LOOP, input, output, probed);
     } else {
-      l = runOnce(C_LOOP, input, output);
-      m = runOnce(MORVANE, input, output);
+      l = runOnce(C_LOOP, input, output, probed);
+      m = runOnce(MORVANE, input, output, probed);
     }
     c.normal = c.normal && m.status == 0 && l.status == 0;
     ratios.push_back(m.seconds / l.seconds);
@@ -142,8 +148,8 @@ void memory(const char* line) {
   std::printf("peak memory, lines of \"%s\":", line);
   for (const long lines : {1000L, 1000000L}) {
     const std::string input = inputFile(line, lines);
-    const Measure morvane = runOnce(MORVANE, input, "/dev/null");
-    const Measure loop = runOnce(C_LOOP, input, "/dev/null");
+    const Measure morvane = runOnce(MORVANE, input, "/dev/null", true);
+    const Measure loop = runOnce(C_LOOP, input, "/dev/null", true);
     unlink(input.c_str());
     std::printf("  %ld lines: morvane %ld KiB, C loop %ld KiB;", lines, morvane.peakKiB, loop.peakKiB);
   }
@@ -152,7 +158,22 @@ void memory(const char* line) {
 
 }  // namespace
 
+// The whole run for the input "7" alone: start-up and end.
+void startUp() {
+  const std::string input = inputFile("", 0);
+  const Comparison c = compare(input, "/dev/null", 401, false);
+  unlink(input.c_str());
+  if (!c.normal) {
+    std::printf("start-up: a run did not end normally\n");
+    return;
+  }
+  std::printf("start-up, input \"7\", 401 pairs: morvane %.3f ms, C loop %.3f ms (best); "
+              "morvane/C loop: time %.2f, CPU %.2f (goal: at most 1.10)\n",
+              c.morvane.seconds * 1e3, c.loop.seconds * 1e3, c.ratio, c.cpuRatio);
+}
+
 int main() {
+  startUp();
   std::printf("100,000 lines and a last \"7\", TZ=Europe/Berlin, output to /dev/null or a file;\n"
               "21 pairs of runs: best lines/s of each, median ratio of the pairs:\n");
   for (const char* line : {"3", "1"}) speed(line, "/dev/null", "null");

@@ -17,7 +17,7 @@ namespace {
 namespace dw = vessa::rt::dw;
 
 static_assert(std::is_same_v<dw::Addr, Dwarf_Addr> && std::is_same_v<dw::Addr, GElf_Addr>);
-static_assert(std::is_same_v<dw::Off, GElf_Off> && std::is_same_v<dw::Word, Dwarf_Word>);
+static_assert(std::is_same_v<dw::Word, Dwarf_Word>);
 static_assert(std::is_same_v<dw::Sym, GElf_Sym> && std::is_same_v<dw::Shdr, GElf_Shdr>);
 
 static_assert(sizeof(dw::Die) == sizeof(Dwarf_Die) && alignof(dw::Die) == alignof(Dwarf_Die));
@@ -80,7 +80,8 @@ SAME_SHAPE(moduleGetSrc, dwfl_module_getsrc);
 SAME_SHAPE(lineInfo, dwfl_lineinfo);
 SAME_SHAPE(lineCompDir, dwfl_line_comp_dir);
 SAME_SHAPE(moduleAddrDie, dwfl_module_addrdie);
-SAME_SHAPE(moduleAddrInfo, dwfl_module_addrinfo);
+SAME_SHAPE(moduleGetSymtab, dwfl_module_getsymtab);
+SAME_SHAPE(moduleGetSymInfo, dwfl_module_getsym_info);
 SAME_SHAPE(child, dwarf_child);
 SAME_SHAPE(siblingOf, dwarf_siblingof);
 SAME_SHAPE(hasPc, dwarf_haspc);
