@@ -87,8 +87,8 @@ struct Place {
 // The linkage name of a routine's DIE (through its abstract origin or
 // specification), or with `plain` its plain name.
 const char* routineNameOf(dw::Die* die, bool plain) {
-  static const unsigned int kLinkageNames[] = {dw::AtLinkageName, dw::AtMipsLinkageName, 0};
-  static const unsigned int kPlainNames[] = {dw::AtName, 0};
+  static const unsigned int kLinkageNames[] = {DW_AT_linkage_name, DW_AT_MIPS_linkage_name, 0};
+  static const unsigned int kPlainNames[] = {DW_AT_name, 0};
   dw::Attribute attribute;
   for (const unsigned int* name = plain ? kPlainNames : kLinkageNames; *name != 0; ++name) {
     if (dwApi->attrIntegrate(die, *name, &attribute) != nullptr) {
@@ -120,18 +120,18 @@ bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
   if (dwApi->child(parent, &child) != 0) return false;
   for (;;) {
     switch (dwApi->tag(&child)) {
-      case dw::TagSubprogram:
-      case dw::TagEntryPoint:
+      case DW_TAG_subprogram:
+      case DW_TAG_entry_point:
         if (dwApi->hasPc(&child, pc) == 1) {
           found = child;
           return true;
         }
         [[fallthrough]];
-      case dw::TagNamespace:
-      case dw::TagClass:
-      case dw::TagStructure:
-      case dw::TagUnion:
-      case dw::TagModule:
+      case DW_TAG_namespace:
+      case DW_TAG_class_type:
+      case DW_TAG_structure_type:
+      case DW_TAG_union_type:
+      case DW_TAG_module:
         if (findFunction(&child, pc, found, depth + 1)) return true;
         break;
       default:
@@ -150,10 +150,10 @@ bool findInlined(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
   if (dwApi->child(parent, &child) != 0) return false;
   for (;;) {
     int tag = dwApi->tag(&child);
-    if ((tag == dw::TagInlinedSubroutine || tag == dw::TagLexicalBlock || tag == dw::TagTryBlock ||
-         tag == dw::TagCatchBlock) &&
+    if ((tag == DW_TAG_inlined_subroutine || tag == DW_TAG_lexical_block || tag == DW_TAG_try_block ||
+         tag == DW_TAG_catch_block) &&
         dwApi->hasPc(&child, pc) == 1) {
-      if (tag != dw::TagInlinedSubroutine) return findInlined(&child, pc, found, depth + 1);
+      if (tag != DW_TAG_inlined_subroutine) return findInlined(&child, pc, found, depth + 1);
       found = child;
       return true;
     }
@@ -167,7 +167,7 @@ bool findInlined(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
 void callSiteOf(dw::Die* cu, dw::Die* inlined, Place& place) {
   dw::Word fileIndex = 0;
   dw::Word line = 0;
-  if (!numberAttribute(inlined, dw::AtCallFile, fileIndex) || !numberAttribute(inlined, dw::AtCallLine, line))
+  if (!numberAttribute(inlined, DW_AT_call_file, fileIndex) || !numberAttribute(inlined, DW_AT_call_line, line))
     return;
   dw::Files* files = nullptr;
   size_t count = 0;
@@ -176,7 +176,7 @@ void callSiteOf(dw::Die* cu, dw::Die* inlined, Place& place) {
   if (file == nullptr || line == 0 || line > 0x7FFFFFFF) return;
   place.file = file;
   place.line = static_cast<int>(line);
-  place.compDir = stringAttribute(cu, dw::AtCompDir);
+  place.compDir = stringAttribute(cu, DW_AT_comp_dir);
 }
 
 // The routine is the function that was compiled, not one inlined into it, so

@@ -1,104 +1,56 @@
-// The part of elfutils' libdw/libdwfl that LoadAddressInfo uses, loaded with
-// dlopen("libdw.so.1") on first use, and zlib's crc32, which libdw needs
-// itself. The declarations mirror the public ABI of <elfutils/libdwfl.h>,
-// <elfutils/libdw.h> (every function used is there since elfutils 0.158) and
-// <zlib.h>, so building the library needs no development files;
-// tests/runtime/dw_api_test.cpp checks them against those headers where they
-// are installed.
+// The part of elfutils' libdw/libdwfl that LoadAddressInfo uses, and zlib's
+// crc32, which libdw needs itself. The library is loaded with
+// dlopen("libdw.so.1") on first use, so that a program that never reports an
+// error does not load it; its own headers give every type and signature.
 #pragma once
 
-#include <elf.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <dwarf.h>
+#include <elfutils/libdw.h>
+#include <elfutils/libdwfl.h>
+#include <zlib.h>
 
 namespace vessa::rt::dw {
 
-using Addr = uint64_t;  // Dwarf_Addr, GElf_Addr
-using Word = uint64_t;  // Dwarf_Word
-using Sym = Elf64_Sym;  // GElf_Sym
-using Shdr = Elf64_Shdr;
-
-struct Dwfl;
-struct Module;
-struct Line;
-struct Elf;
-struct CU;
-struct Abbrev;
-struct Files;
-
-struct Die {
-  void* addr;
-  CU* cu;
-  Abbrev* abbrev;
-  long padding;
-};
-
-struct Attribute {
-  unsigned int code;
-  unsigned int form;
-  unsigned char* valp;
-  CU* cu;
-};
-
-using FindElf = int (*)(Module*, void**, const char*, Addr, char**, Elf**);
-using FindDebuginfo = int (*)(Module*, void**, const char*, Addr, const char*, const char*, uint32_t, char**);
-using SectionAddress = int (*)(Module*, void**, const char*, Addr, const char*, uint32_t, const Shdr*, Addr*);
-
-struct Callbacks {
-  FindElf findElf;
-  FindDebuginfo findDebuginfo;
-  SectionAddress sectionAddress;
-  char** debuginfoPath;
-};
-
-enum : int {
-  TagClass = 0x02,
-  TagEntryPoint = 0x03,
-  TagLexicalBlock = 0x0b,
-  TagStructure = 0x13,
-  TagUnion = 0x17,
-  TagInlinedSubroutine = 0x1d,
-  TagModule = 0x1e,
-  TagTryBlock = 0x32,
-  TagCatchBlock = 0x25,
-  TagSubprogram = 0x2e,
-  TagNamespace = 0x39,
-  AtName = 0x03,
-  AtCompDir = 0x1b,
-  AtCallFile = 0x58,
-  AtCallLine = 0x59,
-  AtLinkageName = 0x6e,
-  AtMipsLinkageName = 0x2007,
-};
+using Addr = Dwarf_Addr;
+using Word = Dwarf_Word;
+using Sym = GElf_Sym;
+using Dwfl = ::Dwfl;
+using Module = ::Dwfl_Module;
+using Line = ::Dwfl_Line;
+using Elf = ::Elf;
+using Die = ::Dwarf_Die;
+using Attribute = ::Dwarf_Attribute;
+using Files = ::Dwarf_Files;
+using Callbacks = ::Dwfl_Callbacks;
 
 // The functions, resolved with dlsym from the loaded libdw.
 struct Api {
-  Dwfl* (*begin)(const Callbacks*);
-  void (*end)(Dwfl*);
-  void (*reportBegin)(Dwfl*);
-  Module* (*reportElf)(Dwfl*, const char* name, const char* fileName, int fd, Addr base, bool addPVaddr);
-  int (*reportEnd)(Dwfl*, int (*removed)(Module*, void*, const char*, Addr, void*), void*);
-  Module* (*addrModule)(Dwfl*, Addr);
-  Line* (*moduleGetSrc)(Module*, Addr);
-  const char* (*lineInfo)(Line*, Addr*, int* line, int* column, Word* mtime, Word* length);
-  const char* (*lineCompDir)(Line*);
-  Die* (*moduleAddrDie)(Module*, Addr, Addr* bias);
-  int (*moduleGetSymtab)(Module*);
-  const char* (*moduleGetSymInfo)(Module*, int index, Sym*, Addr* address, uint32_t* shndx, Elf**, Addr* bias);
-  int (*child)(Die*, Die* result);
-  int (*siblingOf)(Die*, Die* result);
-  int (*hasPc)(Die*, Addr pc);
-  int (*tag)(Die*);
-  Attribute* (*attr)(Die*, unsigned int name, Attribute* result);
-  Attribute* (*attrIntegrate)(Die*, unsigned int name, Attribute* result);
-  const char* (*formString)(Attribute*);
-  int (*formUdata)(Attribute*, Word* value);
-  int (*getSrcFiles)(Die* cuDie, Files** files, size_t* count);
-  const char* (*fileSrc)(Files*, size_t index, Word* mtime, Word* length);
-  FindElf buildIdFindElf;
-  FindDebuginfo buildIdFindDebuginfo;
-  SectionAddress offlineSectionAddress;
-  unsigned long (*crc32)(unsigned long crc, const unsigned char* bytes, unsigned int length);
+  decltype(&::dwfl_begin) begin;
+  decltype(&::dwfl_end) end;
+  decltype(&::dwfl_report_begin) reportBegin;
+  decltype(&::dwfl_report_elf) reportElf;
+  decltype(&::dwfl_report_end) reportEnd;
+  decltype(&::dwfl_addrmodule) addrModule;
+  decltype(&::dwfl_module_getsrc) moduleGetSrc;
+  decltype(&::dwfl_lineinfo) lineInfo;
+  decltype(&::dwfl_line_comp_dir) lineCompDir;
+  decltype(&::dwfl_module_addrdie) moduleAddrDie;
+  decltype(&::dwfl_module_getsymtab) moduleGetSymtab;
+  decltype(&::dwfl_module_getsym_info) moduleGetSymInfo;
+  decltype(&::dwarf_child) child;
+  decltype(&::dwarf_siblingof) siblingOf;
+  decltype(&::dwarf_haspc) hasPc;
+  decltype(&::dwarf_tag) tag;
+  decltype(&::dwarf_attr) attr;
+  decltype(&::dwarf_attr_integrate) attrIntegrate;
+  decltype(&::dwarf_formstring) formString;
+  decltype(&::dwarf_formudata) formUdata;
+  decltype(&::dwarf_getsrcfiles) getSrcFiles;
+  decltype(&::dwarf_filesrc) fileSrc;
+  decltype(&::dwfl_build_id_find_elf) buildIdFindElf;
+  decltype(&::dwfl_build_id_find_debuginfo) buildIdFindDebuginfo;
+  decltype(&::dwfl_offline_section_address) offlineSectionAddress;
+  decltype(&::crc32) crc32;
 };
 
 // libdw's functions, loading the library on the first call (once per
