@@ -41,6 +41,8 @@ std::string inputFile(const std::string& line, long lines) {
   return path;
 }
 
+constexpr char kBerlin[] = "Europe/Berlin";
+
 constexpr char kPeakFile[] = "/tmp/menu_bench_peak";
 
 // The peak resident set that the probe wrote as the last run ended.
@@ -55,7 +57,8 @@ long probedPeak() {
   return kib;
 }
 
-Measure runOnce(const char* program, const std::string& input, const char* output) {
+// `zone` is the TZ of the run; null leaves TZ unset, for the system's zone.
+Measure runOnce(const char* program, const std::string& input, const char* output, const char* zone) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
@@ -63,11 +66,14 @@ Measure runOnce(const char* program, const std::string& input, const char* outpu
   char* argv[] = {const_cast<char*>(program), nullptr};
   std::string probe = std::string("LD_PRELOAD=") + PEAK_PROBE;
   std::string peakFile = std::string("MENU_PEAK_FILE=") + kPeakFile;
-  char* envp[] = {const_cast<char*>("TZ=Europe/Berlin"), probe.data(), peakFile.data(), nullptr};
+  std::string tz = zone != nullptr ? std::string("TZ=") + zone : std::string();
+  std::vector<char*> envp = {probe.data(), peakFile.data()};
+  if (zone != nullptr) envp.push_back(tz.data());
+  envp.push_back(nullptr);
   Measure m;
   const auto start = std::chrono::steady_clock::now();
   pid_t pid;
-  if (posix_spawn(&pid, program, &actions, nullptr, argv, envp) != 0) std::abort();
+  if (posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) != 0) std::abort();
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
@@ -96,18 +102,18 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-Comparison compare(const std::string& input, const char* output, int pairs) {
+Comparison compare(const std::string& input, const char* output, const char* zone, int pairs) {
   Comparison c;
   c.morvane.seconds = c.morvane.cpuSeconds = c.loop.seconds = c.loop.cpuSeconds = 1e9;
   std::vector<double> ratios, cpuRatios;
   for (int i = 0; i < pairs; ++i) {
     Measure m, l;
     if (i % 2 == 0) {
-      m = runOnce(MORVANE, input, output);
-      l = runOnce(C_LOOP, input, output);
+      m = runOnce(MORVANE, input, output, zone);
+      l = runOnce(C_LOOP, input, output, zone);
     } else {
-      l = runOnce(C_LOOP, input, output);
-      m = runOnce(MORVANE, input, output);
+      l = runOnce(C_LOOP, input, output, zone);
+      m = runOnce(MORVANE, input, output, zone);
     }
     c.normal = c.normal && m.status == 0 && l.status == 0;
     ratios.push_back(m.seconds / l.seconds);
@@ -122,28 +128,28 @@ Comparison compare(const std::string& input, const char* output, int pairs) {
   return c;
 }
 
-void speed(const char* line, const char* output, const char* outputName) {
+void speed(const char* line, const char* output, const char* outputName, const char* zone) {
   constexpr long kLines = 100000;
   const std::string input = inputFile(line, kLines);
-  const Comparison c = compare(input, output, 21);
+  const Comparison c = compare(input, output, zone, 21);
   unlink(input.c_str());
   if (!c.normal) {
     std::printf("line \"%s\": a run did not end normally\n", line);
     return;
   }
   const double lines = kLines + 1;
-  std::printf("%-4s \"%s\"  morvane %7.0f lines/s (%4.2f us/line)   C loop %7.0f lines/s (%4.2f us/line)   "
+  std::printf("%-13s %-4s \"%s\"  morvane %7.0f lines/s (%4.2f us/line)   C loop %7.0f lines/s (%4.2f us/line)   "
               "morvane/C loop per line: time %.2f, CPU %.2f\n",
-              outputName, line, lines / c.morvane.seconds, c.morvane.seconds / lines * 1e6, lines / c.loop.seconds,
+              zone != nullptr ? zone : "TZ unset", outputName, line, lines / c.morvane.seconds, c.morvane.seconds / lines * 1e6, lines / c.loop.seconds,
               c.loop.seconds / lines * 1e6, c.ratio, c.cpuRatio);
 }
 
 void memory(const char* line) {
   std::printf("peak memory, lines of \"%s\":", line);
-  for (const long lines : {1000L, 1000000L}) {
+  for (const long lines : {1000L, 100000L, 1000000L}) {
     const std::string input = inputFile(line, lines);
-    const Measure morvane = runOnce(MORVANE, input, "/dev/null");
-    const Measure loop = runOnce(C_LOOP, input, "/dev/null");
+    const Measure morvane = runOnce(MORVANE, input, "/dev/null", kBerlin);
+    const Measure loop = runOnce(C_LOOP, input, "/dev/null", kBerlin);
     unlink(input.c_str());
     std::printf("  %ld lines: morvane %ld KiB, C loop %ld KiB;", lines, morvane.peakKiB, loop.peakKiB);
   }
@@ -153,10 +159,13 @@ void memory(const char* line) {
 }  // namespace
 
 int main() {
-  std::printf("100,000 lines and a last \"7\", TZ=Europe/Berlin, output to /dev/null or a file;\n"
+  std::printf("100,000 lines and a last \"7\", TZ unset or Europe/Berlin, output to /dev/null or a file;\n"
               "21 pairs of runs: best lines/s of each, median ratio of the pairs:\n");
-  for (const char* line : {"3", "1"}) speed(line, "/dev/null", "null");
-  for (const char* line : {"3", "1"}) speed(line, "/tmp/menu_bench_output", "file");
+  // Without TZ the C library checks the system's zone file again at every
+  // conversion, with it only at the first: the two cost differently per line.
+  for (const char* zone : {static_cast<const char*>(nullptr), kBerlin})
+    for (const char* line : {"3", "1"}) speed(line, "/dev/null", "null", zone);
+  for (const char* line : {"3", "1"}) speed(line, "/tmp/menu_bench_output", "file", kBerlin);
   unlink("/tmp/menu_bench_output");
   for (const char* line : {"1", "3"}) memory(line);
 }
