@@ -41,6 +41,8 @@ std::string inputFile(const std::string& line, long lines) {
   return path;
 }
 
+constexpr char kBerlin[] = "Europe/Berlin";
+
 constexpr char kPeakFile[] = "/tmp/menu_bench_peak";
 
 // The peak resident set that the probe wrote as the last run ended.
@@ -55,8 +57,9 @@ long probedPeak() {
   return kib;
 }
 
+// `zone` is the TZ of the run; null leaves TZ unset, for the system's zone.
 // Without the probe for measures of start-up, which its loading would swell.
-Measure runOnce(const char* program, const std::string& input, const char* output, bool probed) {
+Measure runOnce(const char* program, const std::string& input, const char* output, const char* zone, bool probed) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
@@ -64,11 +67,13 @@ Measure runOnce(const char* program, const std::string& input, const char* outpu
   char* argv[] = {const_cast<char*>(program), nullptr};
   std::string probe = std::string("LD_PRELOAD=") + PEAK_PROBE;
   std::string peakFile = std::string("MENU_PEAK_FILE=") + kPeakFile;
-  std::vector<char*> envp{const_cast<char*>("TZ=Europe/Berlin")};
+  std::string tz = zone != nullptr ? std::string("TZ=") + zone : std::string();
+  std::vector<char*> envp;
   if (probed) {
     envp.push_back(probe.data());
     envp.push_back(peakFile.data());
   }
+  if (zone != nullptr) envp.push_back(tz.data());
   envp.push_back(nullptr);
   Measure m;
   const auto start = std::chrono::steady_clock::now();
@@ -102,18 +107,18 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-Comparison compare(const std::string& input, const char* output, int pairs, bool probed = true) {
+Comparison compare(const std::string& input, const char* output, const char* zone, int pairs, bool probed = true) {
   Comparison c;
   c.morvane.seconds = c.morvane.cpuSeconds = c.loop.seconds = c.loop.cpuSeconds = 1e9;
   std::vector<double> ratios, cpuRatios;
   for (int i = 0; i < pairs; ++i) {
     Measure m, l;
     if (i % 2 == 0) {
-      m = runOnce(MORVANE, input, output, probed);
-      l = runOnce(C_LOOP, input, output, probed);
+      m = runOnce(MORVANE, input, output, zone, probed);
+      l = runOnce(C_LOOP, input, output, zone, probed);
     } else {
-      l = runOnce(C_LOOP, input, output, probed);
-      m = runOnce(MORVANE, input, output, probed);
+      l = runOnce(C_LOOP, input, output, zone, probed);
+      m = runOnce(MORVANE, input, output, zone, probed);
     }
     c.normal = c.normal && m.status == 0 && l.status == 0;
     ratios.push_back(m.seconds / l.seconds);
@@ -128,40 +133,38 @@ Comparison compare(const std::string& input, const char* output, int pairs, bool
   return c;
 }
 
-void speed(const char* line, const char* output, const char* outputName) {
+void speed(const char* line, const char* output, const char* outputName, const char* zone) {
   constexpr long kLines = 100000;
   const std::string input = inputFile(line, kLines);
-  const Comparison c = compare(input, output, 21);
+  const Comparison c = compare(input, output, zone, 21);
   unlink(input.c_str());
   if (!c.normal) {
     std::printf("line \"%s\": a run did not end normally\n", line);
     return;
   }
   const double lines = kLines + 1;
-  std::printf("%-4s \"%s\"  morvane %7.0f lines/s (%4.2f us/line)   C loop %7.0f lines/s (%4.2f us/line)   "
+  std::printf("%-13s %-4s \"%s\"  morvane %7.0f lines/s (%4.2f us/line)   C loop %7.0f lines/s (%4.2f us/line)   "
               "morvane/C loop per line: time %.2f, CPU %.2f\n",
-              outputName, line, lines / c.morvane.seconds, c.morvane.seconds / lines * 1e6, lines / c.loop.seconds,
+              zone != nullptr ? zone : "TZ unset", outputName, line, lines / c.morvane.seconds, c.morvane.seconds / lines * 1e6, lines / c.loop.seconds,
               c.loop.seconds / lines * 1e6, c.ratio, c.cpuRatio);
 }
 
 void memory(const char* line) {
   std::printf("peak memory, lines of \"%s\":", line);
-  for (const long lines : {1000L, 1000000L}) {
+  for (const long lines : {1000L, 100000L, 1000000L}) {
     const std::string input = inputFile(line, lines);
-    const Measure morvane = runOnce(MORVANE, input, "/dev/null", true);
-    const Measure loop = runOnce(C_LOOP, input, "/dev/null", true);
+    const Measure morvane = runOnce(MORVANE, input, "/dev/null", kBerlin, true);
+    const Measure loop = runOnce(C_LOOP, input, "/dev/null", kBerlin, true);
     unlink(input.c_str());
     std::printf("  %ld lines: morvane %ld KiB, C loop %ld KiB;", lines, morvane.peakKiB, loop.peakKiB);
   }
   std::printf("\n");
 }
 
-}  // namespace
-
 // The whole run for the input "7" alone: start-up and end.
 void startUp() {
   const std::string input = inputFile("", 0);
-  const Comparison c = compare(input, "/dev/null", 401, false);
+  const Comparison c = compare(input, "/dev/null", kBerlin, 401, false);
   unlink(input.c_str());
   if (!c.normal) {
     std::printf("start-up: a run did not end normally\n");
@@ -172,12 +175,17 @@ void startUp() {
               c.morvane.seconds * 1e3, c.loop.seconds * 1e3, c.ratio, c.cpuRatio);
 }
 
+}  // namespace
+
 int main() {
   startUp();
-  std::printf("100,000 lines and a last \"7\", TZ=Europe/Berlin, output to /dev/null or a file;\n"
+  std::printf("100,000 lines and a last \"7\", TZ unset or Europe/Berlin, output to /dev/null or a file;\n"
               "21 pairs of runs: best lines/s of each, median ratio of the pairs:\n");
-  for (const char* line : {"3", "1"}) speed(line, "/dev/null", "null");
-  for (const char* line : {"3", "1"}) speed(line, "/tmp/menu_bench_output", "file");
+  // Without TZ the C library checks the system's zone file again at every
+  // conversion, with it only at the first: the two cost differently per line.
+  for (const char* zone : {static_cast<const char*>(nullptr), kBerlin})
+    for (const char* line : {"3", "1"}) speed(line, "/dev/null", "null", zone);
+  for (const char* line : {"3", "1"}) speed(line, "/tmp/menu_bench_output", "file", kBerlin);
   unlink("/tmp/menu_bench_output");
   for (const char* line : {"1", "3"}) memory(line);
 }

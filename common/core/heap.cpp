@@ -14,9 +14,10 @@ namespace vessa::heap {
 namespace {
 
 struct Header {
-  Header* next;  // every object, newest first
+  Header* next;  // every object, newest first; in the pool, the next free block of the step
   std::size_t size;
   bool marked;
+  bool inUse;  // false while the block waits in the pool
   Contents contents;
 
   char* start() { return reinterpret_cast<char*>(this + 1); }
@@ -44,19 +45,37 @@ Header* pool[kPooledBytes / kPoolStep + 1];  // linked through `next`
 
 std::size_t stepOf(std::size_t bytes) { return (bytes + kPoolStep - 1) / kPoolStep; }
 
-// The object that `word`, read as an address, points into, or null. `sorted`
-// holds every object in address order.
-Header* objectAt(const std::vector<Header*>& sorted, std::uintptr_t word) {
-  auto after = std::upper_bound(sorted.begin(), sorted.end(), word, [](std::uintptr_t w, Header* h) {
-    return w < reinterpret_cast<std::uintptr_t>(h->start());
-  });
-  if (after == sorted.begin()) return nullptr;
-  Header* h = *(after - 1);
-  return word < reinterpret_cast<std::uintptr_t>(h->end()) ? h : nullptr;
+// Every block that the heap holds, in use or in the pool, in address order,
+// for the conservative look-ups. A block keeps its place while it goes
+// through the pool, so a collection sorts only the blocks got from the C
+// library since the last one (`fresh`), which in a steady run are none, and
+// not every object.
+std::vector<Header*> blocks;
+std::vector<Header*> fresh;
+
+bool byAddress(const Header* a, const Header* b) { return a < b; }
+
+void admitFresh() {
+  if (fresh.empty()) return;
+  std::sort(fresh.begin(), fresh.end(), byAddress);
+  const auto middle = static_cast<std::ptrdiff_t>(blocks.size());
+  blocks.insert(blocks.end(), fresh.begin(), fresh.end());
+  std::inplace_merge(blocks.begin(), blocks.begin() + middle, blocks.end(), byAddress);
+  fresh.clear();
 }
 
-void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending, std::uintptr_t word) {
-  Header* h = objectAt(sorted, word);
+// The object in use that `word`, read as an address, points into, or null.
+Header* objectAt(std::uintptr_t word) {
+  auto after = std::upper_bound(blocks.begin(), blocks.end(), word, [](std::uintptr_t w, Header* h) {
+    return w < reinterpret_cast<std::uintptr_t>(h->start());
+  });
+  if (after == blocks.begin()) return nullptr;
+  Header* h = *(after - 1);
+  return h->inUse && word < reinterpret_cast<std::uintptr_t>(h->end()) ? h : nullptr;
+}
+
+void markWord(std::vector<Header*>& pending, std::uintptr_t word) {
+  Header* h = objectAt(word);
   if (h != nullptr && !h->marked) {
     h->marked = true;
     pending.push_back(h);
@@ -70,8 +89,7 @@ void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending,
 // word's copy is declared defined to memcheck, and the stack itself is left
 // as it was, so that a routine that reads its own unset variable is still
 // caught. Elsewhere the declaration, a dozen instructions a word, is skipped.
-[[gnu::no_sanitize_address, gnu::noinline]] void markStack(const std::vector<Header*>& sorted,
-                                                           std::vector<Header*>& pending) {
+[[gnu::no_sanitize_address, gnu::noinline]] void markStack(std::vector<Header*>& pending) {
   // Callee-saved registers may hold the only reference to an object: this
   // routine saves them all in its frame, which the scan starts below.
   __builtin_unwind_init();
@@ -82,27 +100,14 @@ void markWord(const std::vector<Header*>& sorted, std::vector<Header*>& pending,
   for (const std::uintptr_t* p = low; p < high; ++p) {
     std::uintptr_t word = *p;
     if (underValgrind) VALGRIND_MAKE_MEM_DEFINED(&word, sizeof word);
-    markWord(sorted, pending, word);
+    markWord(pending, word);
   }
 }
 
-// Sorts the objects by address: a radix sort of the addresses, eight bits a
-// pass, so that a collection costs time in proportion to the objects. A
-// pass whose eight bits are the same in every address (the high ones, as a
-// rule) moves nothing and is left out.
-void sortByAddress(std::vector<Header*>& objects) {
-  std::vector<Header*> other(objects.size());
-  for (unsigned shift = 0; shift < 8 * sizeof(std::uintptr_t); shift += 8) {
-    std::size_t starts[257] = {};
-    for (Header* h : objects) ++starts[((reinterpret_cast<std::uintptr_t>(h) >> shift) & 0xFF) + 1];
-    if (std::find(std::begin(starts), std::end(starts), objects.size()) != std::end(starts)) continue;
-    for (unsigned digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
-    for (Header* h : objects) other[starts[(reinterpret_cast<std::uintptr_t>(h) >> shift) & 0xFF]++] = h;
-    objects.swap(other);
-  }
-}
-
+// Blocks too large for the pool go back to the C library once they have
+// left the address list.
 void sweep() {
+  std::vector<Header*> released;
   Header** link = &state.objects;
   while (Header* h = *link) {
     if (h->marked) {
@@ -113,14 +118,19 @@ void sweep() {
     *link = h->next;
     state.count -= 1;
     state.bytes -= h->size;
+    h->inUse = false;
     const std::size_t step = stepOf(h->size);
     if (step < std::size(pool)) {
       h->next = pool[step];
       pool[step] = h;
     } else {
-      std::free(h);
+      released.push_back(h);
     }
   }
+  if (released.empty()) return;
+  std::sort(released.begin(), released.end(), byAddress);
+  std::erase_if(blocks, [&](Header* h) { return std::binary_search(released.begin(), released.end(), h, byAddress); });
+  for (Header* h : released) std::free(h);
 }
 
 }  // namespace
@@ -137,22 +147,18 @@ void configure(const Settings& settings) {
 
 void collect() {
   if (state.settings.stackBase == nullptr) return;  // nothing tells the live objects apart yet
-  std::vector<Header*> sorted;
-  sorted.reserve(state.count);
-  for (Header* h = state.objects; h != nullptr; h = h->next) sorted.push_back(h);
-  sortByAddress(sorted);
-
+  admitFresh();
   std::vector<Header*> pending;
   for (std::size_t i = 0; i < state.settings.staticRootCount; ++i)
-    markWord(sorted, pending, reinterpret_cast<std::uintptr_t>(state.settings.staticRoots[i]));
-  markStack(sorted, pending);
+    markWord(pending, reinterpret_cast<std::uintptr_t>(state.settings.staticRoots[i]));
+  markStack(pending);
   while (!pending.empty()) {
     Header* h = pending.back();
     pending.pop_back();
     if (h->contents == Contents::Bytes) continue;
     const std::size_t words = h->size / sizeof(std::uintptr_t);
     const std::uintptr_t* fields = reinterpret_cast<const std::uintptr_t*>(h->start());
-    for (std::size_t i = 0; i < words; ++i) markWord(sorted, pending, fields[i]);
+    for (std::size_t i = 0; i < words; ++i) markWord(pending, fields[i]);
   }
   sweep();
   state.sinceCollection = 0;
@@ -167,13 +173,16 @@ void* allocate(std::size_t bytes, Contents contents) {
   if (step < std::size(pool) && pool[step] != nullptr) {
     h = pool[step];
     pool[step] = h->next;
-    std::memset(h, 0, sizeof(Header) + bytes);
+    h->marked = false;
+    std::memset(h->start(), 0, bytes);
   } else {
     h = static_cast<Header*>(std::calloc(1, sizeof(Header) + (step < std::size(pool) ? step * kPoolStep : bytes)));
     if (h == nullptr) exhausted();
+    fresh.push_back(h);
   }
   h->next = state.objects;
   h->size = bytes;
+  h->inUse = true;
   h->contents = contents;
   state.objects = h;
   state.count += 1;

@@ -45,12 +45,14 @@ DateObject* utcNow() { return static_cast<DateObject*>(utcNowProperty(ref(classe
 
 TimeStructObject toTimeStruct(const DateObject* date) { return localTimeStruct(&date->time); }
 
+// Both halves are written into one buffer and the text made once from it.
 String* toPrintable(const DateObject* date) {
-  constexpr String kSpace = literal(" ");
   const TimeStructObject local = toTimeStruct(date);
-  String* shortTime = toShortTime(&local);
-  String* shortDate = toShortDate(&local);
-  return concat({shortDate, &kSpace, shortTime});
+  char text[2 * kShortTextBytes + 1];
+  char* end = writeShortDate(text, &local);
+  *end++ = ' ';
+  end = writeShortTime(end, &local);
+  return newString(text, static_cast<Word>(end - text));
 }
 
 IntNumberObject* year(const DateObject* date) { return newIntNumber(toTimeStruct(date).tm.tm_year + 1900); }

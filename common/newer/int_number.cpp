@@ -54,9 +54,13 @@ constexpr SmallTexts kSmallTexts = smallTexts();
 
 }  // namespace
 
-String* decimalText(std::int32_t value) {
-  if (value >= 0 && value < 100) return const_cast<String*>(&kSmallTexts.texts[value]);
-  char digits[11];  // "-2147483648" is the longest
+char* writeDecimal(char* out, std::int32_t value) {
+  if (value >= 0 && value < 100) {
+    const String& small = kSmallTexts.texts[value];
+    for (Word i = 0; i < small.length; ++i) *out++ = small.bytes[i];
+    return out;
+  }
+  char digits[kLongestDecimal];
   char* const end = digits + sizeof digits;
   char* first = end;
   // The magnitude is taken unsigned, so that the most negative value has one.
@@ -66,7 +70,14 @@ String* decimalText(std::int32_t value) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) *--first = '-';
-  return newString(first, static_cast<Word>(end - first));
+  while (first != end) *out++ = *first++;
+  return out;
+}
+
+String* decimalText(std::int32_t value) {
+  if (value >= 0 && value < 100) return const_cast<String*>(&kSmallTexts.texts[value]);
+  char text[kLongestDecimal];
+  return newString(text, static_cast<Word>(writeDecimal(text, value) - text));
 }
 
 namespace {

@@ -18,4 +18,10 @@ IntNumberObject* newIntNumber(std::int32_t value);
 // zeros, "0" for zero, a minus sign first when negative.
 String* decimalText(std::int32_t value);
 
+// The same decimal text written at `out`, which has room for the longest,
+// "-2147483648"; answers the end of what was written. A text made of several
+// numbers is so built in one allocation.
+inline constexpr unsigned kLongestDecimal = 11;
+char* writeDecimal(char* out, std::int32_t value);
+
 }  // namespace vessa

@@ -3,13 +3,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "newer/char_value.h"
 #include "newer/class_name.h"
 #include "newer/classes.h"
 #include "newer/dispatch.h"
 #include "newer/int_number.h"
 #include "newer/object_methods.h"
-#include "newer/string_op.h"
 
 namespace vessa {
 
@@ -42,29 +40,43 @@ void readTo(TimeStructObject* self, SystemTimeObject* time) {
 
 namespace {
 
-constexpr CharValueObject kZero{{&classes::CharValue}, 1, {'0'}};
-constexpr IntNumberObject kTwo{{&classes::IntNumber}, 2};
-constexpr String kDot = literal(".");
-constexpr String kColon = literal(":");
+// The two-digit field: the decimal text of the number with a "0" before it
+// when that text is a single digit, as padLeft with "0" to the width 2 has
+// it; a longer number stays whole. It is written in place, so that a text of
+// several fields is one allocation.
+char* writeTwoDigits(char* out, int number) {
+  if (number >= 0 && number < 10) *out++ = '0';
+  return writeDecimal(out, number);
+}
 
-// The decimal text of the number, padded on the left with "0" to two
-// characters; a longer number stays whole.
-String* twoDigits(int number) { return padLeft(decimalText(number), &kZero, &kTwo); }
+String* stringOf(const char* bytes, const char* end) { return newString(bytes, static_cast<Word>(end - bytes)); }
 
 }  // namespace
 
+char* writeShortDate(char* out, const TimeStructObject* self) {
+  out = writeTwoDigits(out, self->tm.tm_mday);
+  *out++ = '.';
+  out = writeTwoDigits(out, self->tm.tm_mon + 1);
+  *out++ = '.';
+  return writeTwoDigits(out, self->tm.tm_year + 1900);
+}
+
+char* writeShortTime(char* out, const TimeStructObject* self) {
+  out = writeTwoDigits(out, self->tm.tm_hour);
+  *out++ = ':';
+  out = writeTwoDigits(out, self->tm.tm_min);
+  *out++ = ':';
+  return writeTwoDigits(out, self->tm.tm_sec);
+}
+
 String* toShortDate(const TimeStructObject* self) {
-  String* day = twoDigits(self->tm.tm_mday);
-  String* month = twoDigits(self->tm.tm_mon + 1);
-  String* year = twoDigits(self->tm.tm_year + 1900);
-  return concat({day, &kDot, month, &kDot, year});
+  char text[kShortTextBytes];
+  return stringOf(text, writeShortDate(text, self));
 }
 
 String* toShortTime(const TimeStructObject* self) {
-  String* hour = twoDigits(self->tm.tm_hour);
-  String* minute = twoDigits(self->tm.tm_min);
-  String* second = twoDigits(self->tm.tm_sec);
-  return concat({hour, &kColon, minute, &kColon, second});
+  char text[kShortTextBytes];
+  return stringOf(text, writeShortTime(text, self));
 }
 
 namespace {

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <ctime>
 
-#include "newer/table.h"
+#include "newer/int_number.h"
 #include "newer/system_time.h"
+#include "newer/table.h"
 #include "newer/text.h"
 
 namespace vessa {
@@ -41,6 +42,12 @@ String* toShortDate(const TimeStructObject* self);
 // `toShortTime`: hour (0 to 23), minute and second, two digits each, joined
 // by ":".
 String* toShortTime(const TimeStructObject* self);
+
+// The same two texts written at `out`, which has room for kShortTextBytes;
+// each answers the end of what it wrote.
+inline constexpr unsigned kShortTextBytes = 3 * kLongestDecimal + 2;
+char* writeShortDate(char* out, const TimeStructObject* self);
+char* writeShortTime(char* out, const TimeStructObject* self);
 
 namespace classes {
 extern const MethodTable TimeStruct;
