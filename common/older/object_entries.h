@@ -1,4 +1,6 @@
-// What every object of the older release answers, and the truth values.
+// What every object of the older release answers, the truth values, and the
+// class sides of Object and of the classes whose objects only the platform
+// makes.
 #pragma once
 
 #include "core/method_rows.h"
