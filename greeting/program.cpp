@@ -28,8 +28,9 @@ const LiteralValue kGreeting = VESSA_LITERAL("Hello World - Привет Мир 
   return send(console(), message(kSend, subjects::readChar, 0));
 }
 
-// Derived from BaseFunction: every entry but the function call is inherited.
-constexpr auto kEntries = functionEntries(&call);
+// Derived from BaseFunction: every row but the function call is inherited.
+constexpr MethodEntry kRows[] = {{message(kCall, subjects::eval, 0), &call}};
+constexpr auto kEntries = withFunctionEntries<kRows>();
 
 extern const MethodTable kProgram;
 VESSA_CLASS_FULL_NAME(kName, kProgram, "pellam'Program");

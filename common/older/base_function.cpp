@@ -36,11 +36,9 @@ Object* functionToWith(Object* self, MessageId, Object* const* args, unsigned) {
 }
 
 namespace {
-constexpr auto kEntries = functionEntries(&functionCall);
-
 VESSA_CLASS_FULL_NAME(kName, classes::BaseFunction, "system'BaseFunction");
 }  // namespace
 
-const MethodTable classes::BaseFunction{{&fixedClass}, kEntries.size(), 0, kEntries.data()};
+const MethodTable classes::BaseFunction{{&fixedClass}, kFunctionEntries.size(), 0, kFunctionEntries.data()};
 
 }  // namespace vessa::older

@@ -1,11 +1,11 @@
 // BaseFunction: the older release's class of function objects. A class
-// derived from it lists these methods in its own complete table.
+// derived from it takes over BaseFunction's table and writes its own rows,
+// its function call at least.
 #pragma once
 
-#include <array>
-
-#include "older/dispatch.h"
+#include "core/method_rows.h"
 #include "core/object.h"
+#include "older/messages.h"
 #include "older/object_entries.h"
 
 namespace vessa::older {
@@ -26,21 +26,25 @@ Object* functionUntil(Object* self, MessageId, Object* const* args, unsigned);
 Object* functionTo(Object* self, MessageId, Object* const* args, unsigned);
 Object* functionToWith(Object* self, MessageId, Object* const* args, unsigned);
 
-// The complete table of a class derived from BaseFunction: every entry is
-// BaseFunction's but the function call, which is the class's own.
-constexpr std::array<MethodEntry, 9> functionEntries(Method call) {
-  return {{
-      {kDispatch, &dispatch},
-      {message(kCompare, subjects::equal, 1), &objectEqual},
-      {message(kCall, subjects::eval, 0), call},
-      {message(kGet, subjects::func, 0), &functionFunc},
-      {message(kSend, subjects::if_, 1), &functionIf},
-      {message(kSend, subjects::until, 1), &functionUntil},
-      {message(kSend, subjects::notequal, 1), &objectNotEqual},
-      {message(kSend, subjects::to, 2), &functionTo},
-      {message(kSend, subjects::to_with, 3), &functionToWith},
-  }};
+// BaseFunction's own rows; its forwarding forms replace those of every
+// object.
+inline constexpr MethodEntry kFunctionRows[] = {
+    {message(kCall, subjects::eval, 0), &functionCall},
+    {message(kGet, subjects::func, 0), &functionFunc},
+    {message(kSend, subjects::if_, 1), &functionIf},
+    {message(kSend, subjects::until, 1), &functionUntil},
+    {message(kSend, subjects::to, 2), &functionTo},
+    {message(kSend, subjects::to_with, 3), &functionToWith},
+};
+
+// BaseFunction's complete table.
+inline constexpr auto kFunctionEntries = withObjectEntries<kFunctionRows>();
+
+// The complete table of a class derived from BaseFunction that writes the
+// rows of its own messages, its function call included, in `Own`.
+template <const auto& Own>
+constexpr auto withFunctionEntries() {
+  return mergeRows<kFunctionEntries, Own>();
 }
-static_assert(isSorted(functionEntries(nullptr).data(), 9));
 
 }  // namespace vessa::older

@@ -1,7 +1,5 @@
 #include "older/char_value.h"
 
-#include <iterator>
-
 #include "core/class_name.h"
 #include "older/classes.h"
 #include "older/dispatch.h"
@@ -47,19 +45,16 @@ Object* charLiteral(Object* self, MessageId, Object* const*, unsigned) {
   return newLiteral(bytes, n);
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
+constexpr MethodEntry kRows[] = {
     {message(kGet, subjects::literal, 0), &charLiteral},
-    VESSA_OLDER_FORWARDING_ENTRIES,
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_FULL_NAME(kName, classes::CharValue, "system'CharValue");
 VESSA_CLASS_FULL_NAME(kNewLineName, kNewLine, "system'text'newLine");
 
 }  // namespace
 
-const MethodTable classes::CharValue{{&fixedClass}, std::size(kEntries), 0, kEntries};
+const MethodTable classes::CharValue{{&fixedClass}, kEntries.size(), 0, kEntries.data()};
 
 }  // namespace vessa::older

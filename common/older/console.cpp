@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <iterator>
 
 #include "older/char_value.h"
 #include "core/class_name.h"
@@ -50,14 +49,11 @@ void write(WriterObject* w, const LiteralValue* text) {
   writerWrite(w, 0, args, 1);
 }
 
-constexpr MethodEntry kWriterEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
-    VESSA_OLDER_FORWARDING_ENTRIES,
+constexpr MethodEntry kWriterRows[] = {
     {message(kSend, subjects::write, 1), &writerWrite},
     {message(kSend, subjects::refresh, 0), &writerRefresh},
 };
-static_assert(isSorted(kWriterEntries));
+constexpr auto kWriterEntries = withObjectEntries<kWriterRows>();
 
 // The stream of standard output, looked up through the dynamic loader
 // (`stdout` of `$globalVariables`).
@@ -91,13 +87,10 @@ WriterObject* stdConsoleWriter() {
 // rest of it is left for the shell to run as a command once the program ends.
 Object* stdConsoleReader() { return newObject<0>(kReaderClass); }
 
-constexpr MethodEntry kReaderEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
+constexpr MethodEntry kReaderRows[] = {
     {message(kGet, subjects::char_, 0), &readerChar},
-    VESSA_OLDER_FORWARDING_ENTRIES,
 };
-static_assert(isSorted(kReaderEntries));
+constexpr auto kReaderEntries = withObjectEntries<kReaderRows>();
 
 // --- the console ------------------------------------------------------------------
 
@@ -118,25 +111,23 @@ Object* writeLine(Object* o, MessageId, Object* const* args, unsigned) {
   return send(self(o)->reader, message(kGet, subjects::char_, 0));
 }
 
-constexpr MethodEntry kConsoleEntries[] = {
+constexpr MethodEntry kConsoleRows[] = {
     {kDispatch, &genericDispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
-    VESSA_OLDER_FORWARDING_ENTRIES,
     {message(kSend, subjects::writeLine, 1), &writeLine},
     {message(kSend, subjects::readChar, 0), &readChar},
 };
-static_assert(isSorted(kConsoleEntries));
+constexpr auto kConsoleEntries = withObjectEntries<kConsoleRows>();
 
 VESSA_CLASS_FULL_NAME(kConsoleName, classes::Console, "system'$Console");
 VESSA_CLASS_FULL_NAME(kWriterName, kWriterClass, "system'io'$ConsoleWriter");
 VESSA_CLASS_FULL_NAME(kReaderName, kReaderClass, "system'io'$ConsoleReader");
 
-const MethodTable kWriterClass{{&fixedClass}, std::size(kWriterEntries), 0, kWriterEntries};
-const MethodTable kReaderClass{{&fixedClass}, std::size(kReaderEntries), 0, kReaderEntries};
+const MethodTable kWriterClass{{&fixedClass}, kWriterEntries.size(), 0, kWriterEntries.data()};
+const MethodTable kReaderClass{{&fixedClass}, kReaderEntries.size(), 0, kReaderEntries.data()};
 
 }  // namespace
 
-const MethodTable classes::Console{{&fixedClass}, std::size(kConsoleEntries), 0, kConsoleEntries};
+const MethodTable classes::Console{{&fixedClass}, kConsoleEntries.size(), 0, kConsoleEntries.data()};
 
 Object* console() {
   Object*& slot = staticRoots[runningProgram->consoleRoot];

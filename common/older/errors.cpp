@@ -100,16 +100,13 @@ struct RaiserObject : Object {
 
 Object* raiseAgain(Object* o, MessageId, Object* const*, unsigned) { raise(static_cast<RaiserObject*>(o)->error); }
 
-constexpr MethodEntry kRaiserEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
+constexpr MethodEntry kRaiserRows[] = {
     {message(kCall, subjects::eval, 1), &raiseAgain},
-    VESSA_OLDER_FORWARDING_ENTRIES,
 };
-static_assert(isSorted(kRaiserEntries));
+constexpr auto kRaiserEntries = withObjectEntries<kRaiserRows>();
 extern const MethodTable kRaiser;
 VESSA_CLASS_FULL_NAME(kRaiserName, kRaiser, "system'$private'errorRaiser");
-const MethodTable kRaiser{{&fixedClass}, std::size(kRaiserEntries), 0, kRaiserEntries};
+const MethodTable kRaiser{{&fixedClass}, kRaiserEntries.size(), 0, kRaiserEntries.data()};
 
 // `on` of a handler object: sends it the kind getter of the error's own
 // class and calls the answer with the error. When that fails with an error X,
@@ -136,12 +133,17 @@ template <Word Kind>
 
 // --- tables -------------------------------------------------------------------
 
-#define VESSA_ERROR_ENTRIES(Kind)                                             \
-  {kDispatch, &genericDispatch}, {message(kCompare, subjects::equal, 1), &objectEqual}, \
-      {message(kGet, subjects::literal, 0), &errorLiteral},                     \
-      {message(kGet, subjects::message, 0), &errorMessage},                     \
-      VESSA_OLDER_FORWARDING_ENTRIES, {message(kSend, subjects::on, 1), &errorOn<subjects::Kind>}, \
-      {message(kTest, subjects::generic, 1), &otherKind}, {message(kTest, subjects::Kind, 1), &ownKind}
+// The rows of an error class of kind `Kind`; the dispatcher is its own, so
+// that a kind test of another kind reaches the generic one.
+template <Word Kind>
+constexpr MethodEntry kErrorRows[] = {
+    {kDispatch, &genericDispatch},
+    {message(kGet, subjects::literal, 0), &errorLiteral},
+    {message(kGet, subjects::message, 0), &errorMessage},
+    {message(kSend, subjects::on, 1), &errorOn<Kind>},
+    {message(kTest, subjects::generic, 1), &otherKind},
+    {message(kTest, Kind, 1), &ownKind},
+};
 
 // The constructors of MethodNotFoundException beyond those every error class
 // has.
@@ -153,8 +155,7 @@ constexpr std::array<MethodEntry, 0> kNoOtherConstructors{};
 
 #define ERROR_CLASS(Name, Kind, text, constructors)                                                      \
   const LiteralValue k##Name##Text = VESSA_LITERAL(text);                                               \
-  constexpr MethodEntry k##Name##Entries[] = {VESSA_ERROR_ENTRIES(Kind)};                               \
-  static_assert(isSorted(k##Name##Entries));                                                            \
+  constexpr auto k##Name##Entries = withObjectEntries<kErrorRows<subjects::Kind>>();                    \
   constexpr MethodEntry k##Name##ClassRows[] = {                                                        \
       {kDispatch, &dispatch},                                                                           \
       {kAllocate, &allocate<2>},                                                                        \
@@ -176,24 +177,19 @@ Object* callStackLiteral(Object* o, MessageId, Object* const*, unsigned) {
   return callStackText(static_cast<CallStackObject*>(o), &newLiteral);
 }
 
-constexpr MethodEntry kCallStackEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
+constexpr MethodEntry kCallStackRows[] = {
     {message(kGet, subjects::literal, 0), &callStackLiteral},
-    VESSA_OLDER_FORWARDING_ENTRIES,
 };
-static_assert(isSorted(kCallStackEntries));
+constexpr auto kCallStackEntries = withObjectEntries<kCallStackRows>();
 VESSA_CLASS_FULL_NAME(kCallStackName, classes::CallStack, "system'CallStack");
 
 }  // namespace
 
 #define ERROR_CLASS(Name, Kind, text, constructors)                                                      \
-  const MethodTable classes::Name{{&k##Name##Class}, std::size(k##Name##Entries), 0, \
-                                  k##Name##Entries};
+  const MethodTable classes::Name{{&k##Name##Class}, k##Name##Entries.size(), 0, k##Name##Entries.data()};
 #include "older/error_classes.def"
 #undef ERROR_CLASS
 
-const MethodTable classes::CallStack{{&fixedClass}, std::size(kCallStackEntries), 0,
-                                     kCallStackEntries};
+const MethodTable classes::CallStack{{&fixedClass}, kCallStackEntries.size(), 0, kCallStackEntries.data()};
 
 }  // namespace vessa::older

@@ -1,7 +1,6 @@
 #include "older/literal.h"
 
 #include <cstring>
-#include <iterator>
 
 #include "core/class_name.h"
 #include "older/dispatch.h"
@@ -48,17 +47,14 @@ namespace {
 // A text's printable form is the text itself.
 Object* literalLiteral(Object* self, MessageId, Object* const*, unsigned) { return self; }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
+constexpr MethodEntry kRows[] = {
     {message(kGet, subjects::literal, 0), &literalLiteral},
-    VESSA_OLDER_FORWARDING_ENTRIES,
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_FULL_NAME(kName, classes::LiteralValue, "system'LiteralValue");
 }  // namespace
 
-const MethodTable classes::LiteralValue{{&fixedClass}, std::size(kEntries), 0, kEntries};
+const MethodTable classes::LiteralValue{{&fixedClass}, kEntries.size(), 0, kEntries.data()};
 
 }  // namespace vessa::older

@@ -1,8 +1,6 @@
 // Message of the older release: one field, a message identifier. Its
 // printable text is the message's name; as the verb of a forwarding form it
 // sends itself to a target.
-#include <iterator>
-
 #include "core/class_name.h"
 #include "older/classes.h"
 #include "older/dispatch.h"
@@ -28,20 +26,17 @@ Object* sendToWith(Object* self, MessageId, Object* const* args, unsigned) {
   return send(args[0], idOf(self), args + 1, 2);
 }
 
-constexpr MethodEntry kEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
+constexpr MethodEntry kRows[] = {
     {message(kGet, subjects::literal, 0), &messageLiteral},
-    VESSA_OLDER_FORWARDING_ENTRIES,
     {message(kSend, subjects::sendTo, 2), &sendTo},
     {message(kSend, subjects::sendTo_with, 3), &sendToWith},
 };
-static_assert(isSorted(kEntries));
+constexpr auto kEntries = withObjectEntries<kRows>();
 
 VESSA_CLASS_FULL_NAME(kName, classes::Message, "system'Message");
 
 }  // namespace
 
-const MethodTable classes::Message{{&fixedClass}, std::size(kEntries), kMessageClass, kEntries};
+const MethodTable classes::Message{{&fixedClass}, kEntries.size(), kMessageClass, kEntries.data()};
 
 }  // namespace vessa::older

@@ -1,4 +1,5 @@
 // Object, the root class of the older release, and the truth values.
+#include <array>
 #include <iterator>
 
 #include "core/class_name.h"
@@ -23,13 +24,6 @@ Object* objectToWith(Object* self, MessageId, Object* const* args, unsigned) {
 }
 
 namespace {
-
-constexpr MethodEntry kObjectEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
-    VESSA_OLDER_FORWARDING_ENTRIES,
-};
-static_assert(isSorted(kObjectEntries));
 
 // `new` of Object: an object without fields.
 Object* objectNew(Object* self, MessageId, Object* const*, unsigned) {
@@ -58,15 +52,18 @@ Object* trueWhen(Object*, MessageId, Object* const* args, unsigned) {
 }
 Object* falseWhen(Object*, MessageId, Object* const*, unsigned) { return nullptr; }
 
-#define VESSA_OLDER_TRUTH_ENTRIES(invert, run)                \
-  {kDispatch, &dispatch}, {message(kCompare, subjects::equal, 1), &objectEqual}, \
-      {message(kGet, subjects::bool_, 0), &isTrue},           \
-      {message(kGet, subjects::inverted, 0), &invert},        \
-      VESSA_OLDER_FORWARDING_ENTRIES, {message(kSend, subjects::when, 1), &run}
-
-constexpr MethodEntry kTrueEntries[] = {VESSA_OLDER_TRUTH_ENTRIES(invertTrue, trueWhen)};
-constexpr MethodEntry kFalseEntries[] = {VESSA_OLDER_TRUTH_ENTRIES(invertFalse, falseWhen)};
-static_assert(isSorted(kTrueEntries) && isSorted(kFalseEntries));
+// The rows of a truth value: `bool$` answers the value itself.
+constexpr std::array<MethodEntry, 3> truthRows(Method invert, Method run) {
+  return {{
+      {message(kGet, subjects::bool_, 0), &isTrue},
+      {message(kGet, subjects::inverted, 0), invert},
+      {message(kSend, subjects::when, 1), run},
+  }};
+}
+constexpr auto kTrueRows = truthRows(&invertTrue, &trueWhen);
+constexpr auto kFalseRows = truthRows(&invertFalse, &falseWhen);
+constexpr auto kTrueEntries = withObjectEntries<kTrueRows>();
+constexpr auto kFalseEntries = withObjectEntries<kFalseRows>();
 
 VESSA_CLASS_FULL_NAME(kObjectName, classes::Object, "system'Object");
 VESSA_CLASS_FULL_NAME(kTrueName, classes::True, "system'true");
@@ -79,8 +76,8 @@ const MethodTable objectClass{{&objectClass}, std::size(kObjectClassEntries), 0,
 const MethodTable fixedClass{{&fixedClass}, std::size(kFixedClassEntries), 0, kFixedClassEntries};
 
 const MethodTable classes::Object{{&objectClass}, std::size(kObjectEntries), 0, kObjectEntries};
-const MethodTable classes::True{{&fixedClass}, std::size(kTrueEntries), 0, kTrueEntries};
-const MethodTable classes::False{{&fixedClass}, std::size(kFalseEntries), 0, kFalseEntries};
+const MethodTable classes::True{{&fixedClass}, kTrueEntries.size(), 0, kTrueEntries.data()};
+const MethodTable classes::False{{&fixedClass}, kFalseEntries.size(), 0, kFalseEntries.data()};
 
 const Object kTrue{&classes::True};
 const Object kFalse{&classes::False};

@@ -1,9 +1,12 @@
-// What every object of the older release answers, for the tables of the
-// classes: each table is complete, so each lists these entries itself.
+// What every object of the older release answers, the truth values, and the
+// class sides of Object and of the classes whose objects only the platform
+// makes.
 #pragma once
 
-#include "older/messages.h"
+#include "core/method_rows.h"
 #include "core/object.h"
+#include "older/dispatch.h"
+#include "older/messages.h"
 #include "older/table.h"
 
 namespace vessa::older {
@@ -18,14 +21,24 @@ Object* objectNotEqual(Object* self, MessageId, Object* const* args, unsigned);
 Object* objectTo(Object* self, MessageId, Object* const* args, unsigned);
 Object* objectToWith(Object* self, MessageId, Object* const* args, unsigned);
 
-// The entries of `notequal`, `to` and `to&with`, in their table order.
-#define VESSA_OLDER_FORWARDING_ENTRIES                                                  \
-  {::vessa::older::message(::vessa::older::kSend, ::vessa::older::subjects::notequal, 1), \
-   &::vessa::older::objectNotEqual},                                                    \
-      {::vessa::older::message(::vessa::older::kSend, ::vessa::older::subjects::to, 2), \
-       &::vessa::older::objectTo},                                                      \
-      {::vessa::older::message(::vessa::older::kSend, ::vessa::older::subjects::to_with, 3), \
-       &::vessa::older::objectToWith}
+// What every object of the older release answers: Object's own table, and
+// the rows that every other table takes over. Dispatch never looks at a
+// parent, so each table holds them all.
+inline constexpr MethodEntry kObjectEntries[] = {
+    {kDispatch, &dispatch},
+    {message(kCompare, subjects::equal, 1), &objectEqual},
+    {message(kSend, subjects::notequal, 1), &objectNotEqual},
+    {message(kSend, subjects::to, 2), &objectTo},
+    {message(kSend, subjects::to_with, 3), &objectToWith},
+};
+static_assert(isSorted(kObjectEntries));
+
+// The complete table of a class that writes the rows of its own messages,
+// its own dispatcher or forwarding forms included, in `Own`.
+template <const auto& Own>
+constexpr auto withObjectEntries() {
+  return mergeRows<kObjectEntries, Own>();
+}
 
 // The truth values.
 extern const Object kTrue;

@@ -44,17 +44,11 @@ Object* report(Object* self, MessageId, Object* const* args, unsigned) {
   return self;
 }
 
-#define VESSA_FUNCTION_TABLE(Name, method)                                        \
-  constexpr MethodEntry k##Name##Entries[] = {                                    \
-      {kDispatch, &dispatch},                                                     \
-      {message(kCompare, subjects::equal, 1), &objectEqual},                      \
-      {message(kCall, subjects::eval, 1), &method},                               \
-      VESSA_OLDER_FORWARDING_ENTRIES,                                             \
-  };                                                                              \
-  static_assert(isSorted(k##Name##Entries));                                      \
-  extern const MethodTable k##Name;                                               \
-  const MethodTable k##Name{{&k##Name}, std::size(k##Name##Entries), 0, \
-                            k##Name##Entries};
+#define VESSA_FUNCTION_TABLE(Name, method)                                              \
+  constexpr MethodEntry k##Name##Rows[] = {{message(kCall, subjects::eval, 1), &method}}; \
+  constexpr auto k##Name##Entries = withObjectEntries<k##Name##Rows>();                 \
+  extern const MethodTable k##Name;                                                     \
+  const MethodTable k##Name{{&k##Name}, k##Name##Entries.size(), 0, k##Name##Entries.data()};
 
 VESSA_FUNCTION_TABLE(DoNothing, doNothing)
 VESSA_FUNCTION_TABLE(Report, report)
@@ -67,17 +61,15 @@ VESSA_CLASS_FULL_NAME(kReportName, kReport, "system'$private'entry$report");
 Object* abortGetter(Object*, MessageId, Object* const*, unsigned) { return ref(kDoNothing); }
 Object* otherGetter(Object*, MessageId, Object* const*, unsigned) { return ref(kReport); }
 
-constexpr MethodEntry kHandlerEntries[] = {
+constexpr MethodEntry kHandlerRows[] = {
     {kDispatch, &genericDispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
     {message(kGet, subjects::generic, 0), &otherGetter},
     {message(kGet, subjects::Abort, 0), &abortGetter},
-    VESSA_OLDER_FORWARDING_ENTRIES,
 };
-static_assert(isSorted(kHandlerEntries));
+constexpr auto kHandlerEntries = withObjectEntries<kHandlerRows>();
 extern const MethodTable kHandler;
 VESSA_CLASS_FULL_NAME(kHandlerName, kHandler, "system'$private'entry$handler");
-const MethodTable kHandler{{&kHandler}, std::size(kHandlerEntries), 0, kHandlerEntries};
+const MethodTable kHandler{{&kHandler}, kHandlerEntries.size(), 0, kHandlerEntries.data()};
 
 // --- StartUp ------------------------------------------------------------------
 
@@ -98,13 +90,10 @@ const MethodTable kHandler{{&kHandler}, std::size(kHandlerEntries), 0, kHandlerE
   return self;
 }
 
-constexpr MethodEntry kStartUpEntries[] = {
-    {kDispatch, &dispatch},
-    {message(kCompare, subjects::equal, 1), &objectEqual},
-    VESSA_OLDER_FORWARDING_ENTRIES,
+constexpr MethodEntry kStartUpRows[] = {
     {message(kSend, subjects::start, 0), &start},
 };
-static_assert(isSorted(kStartUpEntries));
+constexpr auto kStartUpEntries = withObjectEntries<kStartUpRows>();
 
 constexpr MethodEntry kStartUpClassEntries[] = {
     {kDispatch, &dispatch},
@@ -117,7 +106,7 @@ const MethodTable kStartUpClass{{&kStartUpClass}, std::size(kStartUpClassEntries
                                 kStartUpClassEntries};
 extern const MethodTable kStartUp;
 VESSA_CLASS_FULL_NAME(kStartUpName, kStartUp, "system'StartUp");
-const MethodTable kStartUp{{&kStartUpClass}, std::size(kStartUpEntries), 0, kStartUpEntries};
+const MethodTable kStartUp{{&kStartUpClass}, kStartUpEntries.size(), 0, kStartUpEntries.data()};
 
 // --- the end ------------------------------------------------------------------
 
