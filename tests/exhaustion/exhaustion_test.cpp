@@ -12,18 +12,18 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "run.h"
+#include "process.h"
+#include "report.h"
 
 namespace {
 
-using menu_test::Environment;
-using menu_test::Outcome;
+using harness::Outcome;
 
 struct Case {
   const char* name;
@@ -48,13 +48,6 @@ constexpr int kLoaderFatalStatus = 127;
 // Gives up on a program that seems never to reach its last allocation.
 constexpr long kMostAllocations = 20000;
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
 bool startsWith(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
 
 // The clock goes on between two runs, and the answers of morvane with it:
@@ -70,19 +63,14 @@ std::string masked(std::string text) {
 // lines that it leaves out: what was written before it and the text of the
 // error are the same, and its lines are some of `full`'s, in their order.
 bool isReportOf(const std::string& report, const std::string& full) {
-  const std::string kHeading = "\nCall stack:\n";
-  const std::size_t lines = full.find(kHeading);
-  if (lines == std::string::npos) return false;
-  const std::string head = full.substr(0, lines + kHeading.size());
-  if (!startsWith(report, head) || report.size() < head.size() + 1 || report.back() != '\n' ||
-      report[report.size() - 2] != '\n')
+  const std::optional<harness::Report> given = harness::reportIn(report);
+  const std::optional<harness::Report> whole = harness::reportIn(full);
+  if (!given || !whole || given->before != whole->before || given->text != whole->text || !given->ended)
     return false;
-  const std::vector<std::string> given = linesOf(report.substr(head.size(), report.size() - head.size() - 1));
-  const std::vector<std::string> all = linesOf(full.substr(head.size(), full.size() - head.size() - 1));
   std::size_t at = 0;
-  for (const std::string& line : given) {
-    while (at < all.size() && all[at] != line) ++at;
-    if (at++ == all.size()) return false;
+  for (const std::string& line : given->lines) {
+    while (at < whole->lines.size() && whole->lines[at] != line) ++at;
+    if (at++ == whole->lines.size()) return false;
   }
   return true;
 }
@@ -110,19 +98,18 @@ class Exhaustion : public testing::TestWithParam<Case> {};
 TEST_P(Exhaustion, EveryAllocationThatFailsEndsTheRunAsSpecified) {
   const Case& c = GetParam();
   const std::string mark = testing::TempDir() + "exhaustion-" + c.name + "-" + std::to_string(getpid());
-  Environment environment;
-  environment.preload = {FAIL_ALLOCATION_LIBRARY};
-  environment.extra = {"VESSA_FAILED_MARK=" + mark};
-  const Outcome whole = menu_test::run(c.program, c.input, environment);
+  harness::Command command{
+      .argv = {c.program}, .env = {"TZ=UTC", "VESSA_FAILED_MARK=" + mark}, .preload = {FAIL_ALLOCATION_LIBRARY}};
+  const Outcome whole = harness::run(command, c.input);
   ASSERT_TRUE(whole.exited);
   ASSERT_EQ(whole.err, "");
 
-  environment.extra.emplace_back();
+  command.env.emplace_back();
   long n = 0;
   for (; n < kMostAllocations; ++n) {
     unlink(mark.c_str());
-    environment.extra.back() = "VESSA_ALLOCATIONS_MET=" + std::to_string(n);
-    const Outcome r = menu_test::run(c.program, c.input, environment);
+    command.env.back() = "VESSA_ALLOCATIONS_MET=" + std::to_string(n);
+    const Outcome r = harness::run(command, c.input);
     if (access(mark.c_str(), F_OK) != 0) {
       EXPECT_TRUE(r.exited && r.status == whole.status && masked(r.out) == masked(whole.out) && r.err.empty())
           << "with " << n << " allocations and no failure the run differs from the one without the limit";

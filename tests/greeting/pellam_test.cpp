@@ -1,49 +1,39 @@
 // pellam run as a user runs it: on pipes, on a file and on a terminal.
-#include <fcntl.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "child.h"
+#include "process.h"
+#include "report.h"
+#include "streams.h"
 
-namespace greeting_test {
+#ifndef PELLAM
+#error "PELLAM: the path of the built program"
+#endif
+
 namespace {
 
-struct Outcome {
-  std::string out;
-  std::string err;
-  int status;
-};
+using harness::Pipe;
+using harness::readable;
+using harness::readAll;
+using harness::Sink;
+
+// The greeting line: 50 bytes and a line feed.
+const std::string kGreetingLine = "Hello World - Привет Мир - 你好世界!!\n";
+
+const harness::Command kPellam{.argv = {PELLAM}};
+constexpr int kPatienceMs = 20000;
 
 // One run with `input` on a pipe that holds all of it before the program
 // starts.
-Outcome runOnPipes(const std::string& input) {
-  Pipe in, out, err;
-  EXPECT_EQ(write(in.write, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  in.closeWrite();
-  const pid_t child = start({in.read, out.write, err.write});
-  out.closeWrite();
-  err.closeWrite();
-  Outcome run;
-  run.out = readAll(out.read);
-  run.err = readAll(err.read);
-  run.status = finish(child);
-  return run;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
+harness::Outcome runOnPipes(const std::string& input) {
+  return harness::run(kPellam, input, {.in = harness::Input::Pipe});
 }
 
 // `output` is the greeting line, then the report of `text`: the text,
@@ -52,17 +42,17 @@ std::vector<std::string> linesOf(const std::string& text) {
 // innermost first: the catch that built the error, the console's readChar,
 // the program's function call, then the start-up.
 void expectReport(const std::string& output, const std::string& text) {
-  const std::string head = kGreetingLine + text + "\nCall stack:\n";
-  ASSERT_EQ(output.substr(0, head.size()), head) << output;
-  ASSERT_GE(output.size(), head.size() + 2);
-  EXPECT_EQ(output.substr(output.size() - 2), "\n\n") << output;
-  const std::vector<std::string> lines = linesOf(output.substr(head.size(), output.size() - head.size() - 2));
-  ASSERT_FALSE(lines.empty()) << output;
-  for (const std::string& line : lines) EXPECT_NE(line.find(" ("), std::string::npos) << line;
+  const std::optional<harness::Report> report = harness::reportIn(output);
+  ASSERT_TRUE(report.has_value()) << output;
+  ASSERT_EQ(report->before, kGreetingLine) << output;
+  ASSERT_EQ(report->text, text) << output;
+  EXPECT_TRUE(report->ended) << output;
+  ASSERT_FALSE(report->lines.empty()) << output;
+  for (const std::string& line : report->lines) EXPECT_TRUE(harness::positionOf(line).has_value()) << line;
   std::size_t at = 0;
   for (const char* routine : {"inspectingCatch", "readChar", "pellam::", "startUp"}) {
-    while (at < lines.size() && lines[at].find(routine) == std::string::npos) ++at;
-    EXPECT_LT(at, lines.size()) << routine << " missing or out of order in\n" << output;
+    while (at < report->lines.size() && report->lines[at].find(routine) == std::string::npos) ++at;
+    EXPECT_LT(at, report->lines.size()) << routine << " missing or out of order in\n" << output;
   }
 }
 
@@ -74,7 +64,7 @@ TEST(Pellam, EveryFirstByteAndTheEmptyInput) {
   for (int first = -1; first < 256; ++first) {
     SCOPED_TRACE(first < 0 ? std::string("empty input") : "first byte " + std::to_string(first));
     const std::string input = first < 0 ? "" : std::string(1, static_cast<char>(first)) + rest;
-    const Outcome run = runOnPipes(input);
+    const harness::Outcome run = runOnPipes(input);
     if (first < 0) {
       expectReport(run.out, "An index is out of range");
       EXPECT_EQ(run.status, 255);
@@ -92,41 +82,23 @@ TEST(Pellam, EveryFirstByteAndTheEmptyInput) {
 
 TEST(Pellam, TheGreetingReachesAPipeBeforeTheProgramReads) {
   Pipe in, out, err;
-  const pid_t child = start({in.read, out.write, err.write});
+  const pid_t child = harness::start(kPellam, {in.read, out.write, err.write});
   out.closeWrite();
   err.closeWrite();
-  EXPECT_EQ(readUntil(out.read, kGreetingLine), kGreetingLine);
+  EXPECT_EQ(harness::readUntil(out.read, kGreetingLine, kPatienceMs), kGreetingLine);
   int status;
   EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "the program did not wait for its input";
   ASSERT_EQ(write(in.write, "A", 1), 1);
   in.closeWrite();
   EXPECT_EQ(readAll(out.read), "");
-  EXPECT_EQ(finish(child), 0);
+  EXPECT_EQ(harness::finish(child).status, 0);
 }
 
 TEST(Pellam, TheWholeReportIsInAFileAfterTheExitCall) {
-  char path[] = "/tmp/pellam-outXXXXXX";
-  const int file = mkstemp(path);
-  ASSERT_GE(file, 0);
-  unlink(path);
-  Pipe in, err;
-  in.closeWrite();
-  const pid_t child = start({in.read, file, err.write});
-  err.closeWrite();
-  EXPECT_EQ(finish(child), 255);
-  EXPECT_EQ(readAll(err.read), "");
-  ASSERT_EQ(lseek(file, 0, SEEK_SET), 0);
-  expectReport(readAll(file), "An index is out of range");
-  close(file);
-}
-
-// Everything the terminal has to give within a moment.
-std::string drain(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while (readable(fd, 300) && (n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-  return text;
+  const harness::Outcome run = harness::run(kPellam, "", {.in = harness::Input::Pipe, .out = Sink::File});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "");
+  expectReport(run.out, "An index is out of range");
 }
 
 // The program acts on the first byte of the typed line and takes the whole
@@ -146,35 +118,34 @@ TEST(Pellam, OnATerminalTakesTheWholeTypedLineAndActsOnItsFirstByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("typed \"" + c.typed + "\"");
-    int master, terminal;
-    ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+    harness::Terminal pty;
+    ASSERT_GE(pty.master, 0) << "no pseudo-terminal";
+    const int master = pty.master, terminal = pty.terminal;
     termios mode;
     ASSERT_EQ(tcgetattr(terminal, &mode), 0);
     ASSERT_TRUE(mode.c_lflag & ICANON) << "the terminal is not in line mode";
     Pipe err;
-    const pid_t child = start({terminal, terminal, err.write, true});
+    const pid_t child = harness::start(kPellam, {terminal, terminal, err.write, true});
     err.closeWrite();
     // The user sees the greeting (the terminal ends its line with CR LF),
     // then types a line.
     const std::string greeting = kGreetingLine.substr(0, kGreetingLine.size() - 1) + "\r\n";
-    EXPECT_NE(readUntil(master, greeting).find(greeting), std::string::npos);
+    EXPECT_NE(harness::readUntil(master, greeting, kPatienceMs).find(greeting), std::string::npos);
     ASSERT_EQ(write(master, c.typed.data(), c.typed.size()), static_cast<ssize_t>(c.typed.size()));
-    EXPECT_EQ(finish(child), c.status);
-    const std::string shown = drain(master);
+    EXPECT_EQ(harness::finish(child).status, c.status);
+    // Everything the terminal has to give within a moment.
+    const std::string shown = harness::readUntil(master, "", 300);
     EXPECT_EQ(shown.find("Invalid argument\r\nCall stack:\r\n") != std::string::npos, c.invalid) << shown;
     EXPECT_EQ(readAll(err.read), "");
     // The next reader's first line is the one typed after the run.
     Pipe next;
-    const pid_t reader = start({terminal, next.write, next.write}, {"head", "-n", "1"});
+    const pid_t reader = harness::start({.argv = {"head", "-n", "1"}, .tool = true}, {terminal, next.write, next.write});
     next.closeWrite();
     ASSERT_EQ(write(master, "next\n", 5), 5);
     EXPECT_EQ(readAll(next.read), "next\n");
-    EXPECT_EQ(finish(reader), 0);
+    EXPECT_EQ(harness::finish(reader).status, 0);
     EXPECT_FALSE(readable(terminal, 100));
-    close(master);
-    close(terminal);
   }
 }
 
 }  // namespace
-}  // namespace greeting_test

@@ -1,7 +1,11 @@
 #include "transcript.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "report.h"
 
 namespace menu_test {
 
@@ -13,26 +17,18 @@ std::string transcript(const std::vector<std::string>& answers) {
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> list;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    list.push_back(text.substr(start, end - start));
-  return list;
-}
-
 // The report of the error, as the top-level handler writes it. The routine
 // that failed is named in its call stack: the error was built over the
 // failing call.
 void expectReport(const std::string& rest, const std::string& text, const std::string& failingRoutine) {
-  const std::string head = text + "\nCall stack:\n";
-  ASSERT_EQ(rest.substr(0, head.size()), head) << rest;
-  const std::string stack = rest.substr(head.size());
-  ASSERT_GE(stack.size(), 2u);
-  EXPECT_EQ(stack.substr(stack.size() - 2), "\n\n") << "the report ends with its last line and one more line end";
-  const std::vector<std::string> positions = lines(stack.substr(0, stack.size() - 1));
-  EXPECT_THAT(positions, testing::Each(testing::MatchesRegex(".+ \\(.+:[0-9]+\\)"))) << stack;
-  EXPECT_THAT(positions, testing::Contains(testing::HasSubstr(failingRoutine))) << stack;
+  const std::optional<harness::Report> report = harness::reportIn(rest);
+  ASSERT_TRUE(report.has_value()) << rest;
+  ASSERT_EQ(report->before, "") << rest;
+  ASSERT_EQ(report->text, text) << rest;
+  EXPECT_TRUE(report->ended) << "the report ends with its last line and one more line end";
+  ASSERT_FALSE(report->lines.empty()) << rest;
+  for (const std::string& line : report->lines) EXPECT_TRUE(harness::positionOf(line).has_value()) << line;
+  EXPECT_THAT(report->lines, testing::Contains(testing::HasSubstr(failingRoutine))) << rest;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Runs code that ends the process in a forked child, and reports how the
-// child ended and what it wrote.
+// Runs code of the test program itself that ends the process in a forked
+// child, and reports how the child ended and what it wrote. A built program
+// is run through tests/harness instead; this is for the platform's own
+// start-up and exit paths, linked into the test.
 #pragma once
 
 #include <string>

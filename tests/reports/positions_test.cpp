@@ -6,16 +6,14 @@
 // dispatcher, a send or a helper that the optimiser happened to keep.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "run.h"
+#include "process.h"
+#include "report.h"
 
 namespace {
-
-using menu_test::Outcome;
 
 struct Position {
   std::string routine;  // as the report names it
@@ -102,52 +100,27 @@ const Road kRoads[] = {
     {"PellamByteAbove7F", PELLAM, "\x80", "Invalid argument", readCharRoad("kInvalidArgumentExceptionText")},
 };
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// Line `number` of a source file of the project, or empty.
-std::string sourceLine(const std::string& file, int number) {
-  std::ifstream in(std::string(SOURCE_DIR) + "/" + file);
-  std::string line;
-  for (int i = 0; i < number && std::getline(in, line); ++i) {
-  }
-  return in ? line : "";
-}
-
 class Reports : public testing::TestWithParam<Road> {};
 
 TEST_P(Reports, NameEachCallInProgressAndTheCheckThatFailed) {
   const Road& road = GetParam();
-  const Outcome r = menu_test::run(road.program, road.input);
+  const harness::Outcome r = harness::run({.argv = {road.program}, .env = {"TZ=UTC"}}, road.input);
   EXPECT_EQ(r.err, "");
-  const std::vector<std::string> lines = linesOf(r.out);
-  std::size_t at = 0;
-  while (at < lines.size() && lines[at] != "Call stack:") ++at;
-  ASSERT_LT(at, lines.size()) << r.out;
-  ASSERT_GE(at, 1u);
-  EXPECT_NE(lines[at - 1].find(road.text), std::string::npos) << lines[at - 1];
+  const std::optional<harness::Report> report = harness::reportIn(r.out);
+  ASSERT_TRUE(report.has_value()) << r.out;
+  EXPECT_NE(report->text.find(road.text), std::string::npos) << report->text;
 
-  std::vector<std::string> positions(lines.begin() + static_cast<long>(at) + 1, lines.end());
-  ASSERT_FALSE(positions.empty());
-  EXPECT_EQ(positions.back(), "") << "the report ends with an empty line";
-  positions.pop_back();
-  ASSERT_EQ(positions.size(), road.positions.size()) << r.out.substr(r.out.find("Call stack:"));
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    const std::string& line = positions[i];
+  EXPECT_TRUE(report->ended) << "the report ends with an empty line";
+  ASSERT_EQ(report->lines.size(), road.positions.size()) << r.out.substr(r.out.find("Call stack:"));
+  for (std::size_t i = 0; i < report->lines.size(); ++i) {
     const Position& expected = road.positions[i];
-    SCOPED_TRACE("position " + std::to_string(i) + ": " + line);
-    const std::size_t open = line.rfind(" (");
-    const std::size_t colon = line.rfind(':');
-    ASSERT_TRUE(open != std::string::npos && colon != std::string::npos && colon > open && line.back() == ')');
-    EXPECT_EQ(line.substr(0, open), expected.routine);
-    const std::string file = line.substr(open + 2, colon - open - 2);
-    const int number = std::stoi(line.substr(colon + 1));
-    EXPECT_NE(sourceLine(file, number).find(expected.source), std::string::npos)
-        << file << ":" << number << " is \"" << sourceLine(file, number) << "\"";
+    SCOPED_TRACE("position " + std::to_string(i) + ": " + report->lines[i]);
+    const std::optional<harness::Position> position = harness::positionOf(report->lines[i]);
+    ASSERT_TRUE(position.has_value());
+    EXPECT_EQ(position->routine, expected.routine);
+    const std::string source = harness::sourceLineOf(*position);
+    EXPECT_NE(source.find(expected.source), std::string::npos)
+        << position->file << ":" << position->line << " is \"" << source << "\"";
   }
 }
 

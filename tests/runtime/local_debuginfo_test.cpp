@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launch.h"
+#include "process.h"
 
 #ifndef UNNAMED
 #error "UNNAMED: the path of the built program"
@@ -60,7 +60,7 @@ class SilentServer {
 
 void tool(std::vector<std::string> argv) {
   // The 64-bit tools get no preloaded library of the programs.
-  platform_test::ChildRun r = runtime_test::launch({.argv = argv, .env = {"LD_PRELOAD="}});
+  const harness::Outcome r = harness::run({.argv = argv, .tool = true});
   ASSERT_EQ(r.status, 0) << argv[0] << " " << argv.back() << ": " << r.err;
 }
 
@@ -149,15 +149,15 @@ std::string expected(Form form, const std::string& full) {
 }
 
 TEST_P(LocalDebugInfo, ReportNamesWhatTheMachineHoldsAndAsksNoServer) {
-  platform_test::ChildRun full = runtime_test::launch({.argv = {UNNAMED}});
+  harness::Outcome full = harness::run({.argv = {UNNAMED}});
   ASSERT_EQ(full.status, 255);
   ASSERT_NE(full.out.find(kCallStack + "vessa::"), std::string::npos) << full.out;
   ASSERT_NE(namesOnly(full.out), full.out);
 
   std::string program = make(GetParam().form);
   SilentServer server;
-  platform_test::ChildRun r =
-      runtime_test::launch({.argv = {program}, .env = {"DEBUGINFOD_URLS=" + server.url()}});
+  harness::Outcome r =
+      harness::run({.argv = {program}, .env = {"DEBUGINFOD_URLS=" + server.url()}});
   EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.status, 255);
   EXPECT_EQ(r.out, expected(GetParam().form, full.out));

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launch.h"
+#include "process.h"
 
 #ifndef VESSA_FIXTURE
 #error "VESSA_FIXTURE: the fixture program"
@@ -21,14 +21,14 @@
 
 namespace {
 
-platform_test::ChildRun lookUpFailingAfter(int allocations) {
-  return runtime_test::launch({.argv = {VESSA_FIXTURE, "exhaust"},
-                               .env = {"FAIL_ALLOCATIONS_AFTER=" + std::to_string(allocations)},
-                               .preload = {VESSA_FAILING_ALLOCATION}});
+harness::Outcome lookUpFailingAfter(int allocations) {
+  return harness::run({.argv = {VESSA_FIXTURE, "exhaust"},
+                       .env = {"FAIL_ALLOCATIONS_AFTER=" + std::to_string(allocations)},
+                       .preload = {VESSA_FAILING_ALLOCATION}});
 }
 
 TEST(MemoryExhaustion, ALookUpAnswersLeavesItsPositionOutOrAbortsSilently) {
-  platform_test::ChildRun full = runtime_test::launch({.argv = {VESSA_FIXTURE, "exhaust"}});
+  harness::Outcome full = harness::run({.argv = {VESSA_FIXTURE, "exhaust"}});
   ASSERT_EQ(full.status, 0);
   const std::string before = "prepare 0\n";
   const size_t info = full.out.find("info ");
@@ -42,7 +42,7 @@ TEST(MemoryExhaustion, ALookUpAnswersLeavesItsPositionOutOrAbortsSilently) {
   int fullRunsInARow = 0;
   for (int n = 0; leftOutRuns + abortedRuns == 0 || fullRunsInARow < 20; ++n) {
     ASSERT_LT(n, 3000) << "no failed allocation reached the look-up";
-    platform_test::ChildRun r = lookUpFailingAfter(n);
+    harness::Outcome r = lookUpFailingAfter(n);
     if (r.status == 0 && r.out == full.out && r.err.empty()) {
       ++fullRunsInARow;
       continue;

@@ -2,11 +2,12 @@
 // line of a return address, the look-ups with and without exported metadata,
 // and libdw loaded only on demand.
 #include <stdio.h>
-#include <sys/wait.h>
 
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "process.h"
 
 #ifndef VESSA_FIXTURE
 #error "VESSA_FIXTURE: the fixture program that exports vessa_metadata"
@@ -20,27 +21,16 @@
 
 namespace {
 
-struct ChildRun {
-  int status = -1;  // the exit status, or -1 when the child did not exit
-  std::string output;
-};
-
-ChildRun run(const char* program, const char* mode) {
-  ChildRun result;
-  std::string command = std::string("'") + program + "' " + mode + " 2>&1";
-  FILE* child = popen(command.c_str(), "r");
-  if (child == nullptr) return result;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, child)) > 0) result.output.append(buffer, n);
-  int status = pclose(child);
-  if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  return result;
+// The fixture in the mode given; it writes nothing on standard error.
+harness::Outcome run(const char* program, const char* mode) {
+  harness::Outcome r = harness::run({.argv = {program, mode}});
+  EXPECT_EQ(r.err, "") << mode;
+  return r;
 }
 
 TEST(InitializeSTA, FillsTheCollectorTableRunsTheEntryThroughTheInvokerThenTheExitRoutine) {
-  ChildRun r = run(VESSA_FIXTURE, "start");
-  EXPECT_EQ(r.output,
+  const harness::Outcome r = run(VESSA_FIXTURE, "start");
+  EXPECT_EQ(r.out,
             "prepare 0\n"
             "invoker link=0\n"
             "entry heap=2097152 young=262144 rootsize=16 roots=ok chain=0 rest=a5a5a5a5\n"
@@ -49,8 +39,8 @@ TEST(InitializeSTA, FillsTheCollectorTableRunsTheEntryThroughTheInvokerThenTheEx
 }
 
 TEST(InitializeSTA, TheExitRoutineEndsTheProcessWithItsCode) {
-  ChildRun r = run(VESSA_FIXTURE, "start-exit");
-  EXPECT_EQ(r.output,
+  const harness::Outcome r = run(VESSA_FIXTURE, "start-exit");
+  EXPECT_EQ(r.out,
             "prepare 0\n"
             "invoker link=0\n"
             "entry heap=2097152 young=262144 rootsize=16 roots=ok chain=0 rest=a5a5a5a5\n"
@@ -59,30 +49,30 @@ TEST(InitializeSTA, TheExitRoutineEndsTheProcessWithItsCode) {
 }
 
 TEST(Exit, MinusOneGivesStatus255) {
-  ChildRun r = run(VESSA_FIXTURE, "exit");
-  EXPECT_EQ(r.output, "prepare 0\nbefore exit\n");
+  const harness::Outcome r = run(VESSA_FIXTURE, "exit");
+  EXPECT_EQ(r.out, "prepare 0\nbefore exit\n");
   EXPECT_EQ(r.status, 255);
 }
 
 TEST(LoadAddressInfo, NamesTheFixturesCallingRoutineFileAndLine) {
-  ChildRun r = run(VESSA_FIXTURE, "address");
-  ASSERT_EQ(r.status, 0) << r.output;
+  const harness::Outcome r = run(VESSA_FIXTURE, "address");
+  ASSERT_EQ(r.status, 0) << r.out;
   int line = 0;
-  ASSERT_EQ(sscanf(r.output.c_str(), "prepare 0\nline %d\n", &line), 1) << r.output;
+  ASSERT_EQ(sscanf(r.out.c_str(), "prepare 0\nline %d\n", &line), 1) << r.out;
   std::string info = "fixture::reportCaller (" VESSA_TEST_DIR "/fixture.cpp:" + std::to_string(line) + ")";
-  EXPECT_EQ(r.output, "prepare 0\nline " + std::to_string(line) + "\ninfo " + std::to_string(info.size()) + " " +
+  EXPECT_EQ(r.out, "prepare 0\nline " + std::to_string(line) + "\ninfo " + std::to_string(info.size()) + " " +
                           info + "\n");
 }
 
 TEST(LoadAddressInfo, LoadsLibdwOnlyForAPositionInTheProgram) {
-  ChildRun r = run(VESSA_FIXTURE, "lazy");
-  EXPECT_EQ(r.output, "prepare 0\nat start 0\nlibc code 1\nafter other look-ups 0\nafter LoadAddressInfo 1 1\n");
+  const harness::Outcome r = run(VESSA_FIXTURE, "lazy");
+  EXPECT_EQ(r.out, "prepare 0\nat start 0\nlibc code 1\nafter other look-ups 0\nafter LoadAddressInfo 1 1\n");
   EXPECT_EQ(r.status, 0);
 }
 
 TEST(LookUps, AnswerFromTheProgramsExportedMetadata) {
-  ChildRun r = run(VESSA_FIXTURE, "lookups");
-  EXPECT_EQ(r.output,
+  const harness::Outcome r = run(VESSA_FIXTURE, "lookups");
+  EXPECT_EQ(r.out,
             "prepare 0\n"
             "class 23 system'$private'Console\n"
             "message 7 fail[1]\n"
@@ -94,8 +84,8 @@ TEST(LookUps, AnswerFromTheProgramsExportedMetadata) {
 }
 
 TEST(LookUps, AnswerZeroWhenTheProgramExportsNoMetadata) {
-  ChildRun r = run(VESSA_FIXTURE_BARE, "lookups");
-  EXPECT_EQ(r.output,
+  const harness::Outcome r = run(VESSA_FIXTURE_BARE, "lookups");
+  EXPECT_EQ(r.out,
             "prepare 0\n"
             "class 0 \n"
             "message 0 \n"

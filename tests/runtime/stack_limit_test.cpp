@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launch.h"
+#include "process.h"
 
 #ifndef VESSA_PROGRAMS
 #error "VESSA_PROGRAMS: UNNAMED, MORVANE and PELLAM, the paths of the built programs"
@@ -30,18 +30,18 @@ struct Limit {
 
 const Limit kLimits[] = {{16, true}, {32, true}, {64, false}, {8192, false}};
 
-platform_test::ChildRun run(const Program& program, long stackKiB) {
-  return runtime_test::launch({.argv = {program.path}, .input = program.input, .stackKiB = stackKiB});
+harness::Outcome run(const Program& program, long stackKiB) {
+  return harness::run({.argv = {program.path}, .stackKiB = stackKiB}, program.input);
 }
 
 TEST(SmallStack, TheReportKeepsItsPositions) {
   for (const Program& program : kPrograms) {
-    platform_test::ChildRun normal = run(program, 0);
+    harness::Outcome normal = run(program, 0);
     ASSERT_EQ(normal.status, 255) << program.name;
     ASSERT_NE(normal.out.find(" (common/"), std::string::npos) << program.name << ": " << normal.out;
     for (const Limit& limit : kLimits) {
       const long stackKiB = limit.kiB;
-      platform_test::ChildRun small = run(program, stackKiB);
+      harness::Outcome small = run(program, stackKiB);
       if (limit.mayStopTheStart && small.out.empty()) continue;
       EXPECT_EQ(small.signal, 0) << program.name << " at " << stackKiB << " KiB";
       EXPECT_EQ(small.status, 255) << program.name << " at " << stackKiB << " KiB";
