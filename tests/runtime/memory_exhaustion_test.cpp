@@ -23,7 +23,7 @@ namespace {
 
 harness::Outcome lookUpFailingAfter(int allocations) {
   return harness::run({.argv = {VESSA_FIXTURE, "exhaust"},
-                       .env = {"FAIL_ALLOCATIONS_AFTER=" + std::to_string(allocations)},
+                       .env = {"VESSA_ALLOCATIONS_MET=" + std::to_string(allocations)},
                        .preload = {VESSA_FAILING_ALLOCATION}});
 }
 

@@ -90,3 +90,17 @@ void* valloc(size_t size) {
   if (real == NULL) real = (void* (*)(size_t))next("valloc");
   return real(size);
 }
+
+void* reallocarray(void* block, size_t count, size_t size) {
+  static void* (*real)(void*, size_t, size_t);
+  if (failsNow()) return NULL;
+  if (real == NULL) real = (void* (*)(void*, size_t, size_t))next("reallocarray");
+  return real(block, count, size);
+}
+
+void* pvalloc(size_t size) {
+  static void* (*real)(size_t);
+  if (failsNow()) return NULL;
+  if (real == NULL) real = (void* (*)(size_t))next("pvalloc");
+  return real(size);
+}
