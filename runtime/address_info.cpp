@@ -111,10 +111,17 @@ bool numberAttribute(dw::Die* die, unsigned int name, dw::Word& value) {
 
 constexpr int kMaxDepth = 64;
 
+// Declarations and abstract instances of inlined routines hold no code;
+// looking at their abbreviation is much cheaper than asking for their pc.
+bool mayHoldCode(dw::Die* die) {
+  return dwApi->hasAttr(die, DW_AT_low_pc) == 1 || dwApi->hasAttr(die, DW_AT_ranges) == 1;
+}
+
 // The compiled function whose code contains pc: a subprogram DIE with that
-// pc, searched below the CU through namespaces, classes and the DIEs of
-// other functions (which hold those of local classes and lambdas).
-bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
+// pc, searched below the CU through namespaces and classes and, with
+// `intoFunctions`, the DIEs of other functions (which hold those of local
+// classes and lambdas).
+bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, bool intoFunctions, int depth) {
   if (depth > kMaxDepth) return false;
   dw::Die child;
   if (dwApi->child(parent, &child) != 0) return false;
@@ -122,17 +129,18 @@ bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
     switch (dwApi->tag(&child)) {
       case DW_TAG_subprogram:
       case DW_TAG_entry_point:
-        if (dwApi->hasPc(&child, pc) == 1) {
+        if (mayHoldCode(&child) && dwApi->hasPc(&child, pc) == 1) {
           found = child;
           return true;
         }
+        if (!intoFunctions) break;
         [[fallthrough]];
       case DW_TAG_namespace:
       case DW_TAG_class_type:
       case DW_TAG_structure_type:
       case DW_TAG_union_type:
       case DW_TAG_module:
-        if (findFunction(&child, pc, found, depth + 1)) return true;
+        if (findFunction(&child, pc, found, intoFunctions, depth + 1)) return true;
         break;
       default:
         break;
@@ -141,6 +149,14 @@ bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
     if (dwApi->siblingOf(&child, &next) != 0) return false;
     child = next;
   }
+}
+
+// The code of two compiled functions never overlaps, so the one that holds
+// pc is the same in any search order: most functions are not nested in
+// others, and the DIEs inside functions (mostly inlined calls) are many, so
+// they are searched only when no outer function holds pc.
+bool findFunction(dw::Die* cu, dw::Addr pc, dw::Die& found) {
+  return findFunction(cu, pc, found, false, 0) || findFunction(cu, pc, found, true, 0);
 }
 
 // The outermost routine inlined into a function whose code contains pc.
@@ -190,7 +206,7 @@ Place resolve(dw::Module* module, dw::Addr pc) {
   dw::Addr bias = 0;
   if (dw::Die* cu = dwApi->moduleAddrDie(module, pc, &bias)) {
     dw::Die function;
-    if (findFunction(cu, pc - bias, function, 0)) {
+    if (findFunction(cu, pc - bias, function)) {
       place.routine = routineNameOf(&function, false);
       plainName = routineNameOf(&function, true);
       dw::Die inlined;
