@@ -13,6 +13,7 @@
 
 #include "dw_api.h"
 #include "exports.h"
+#include "function_index.h"
 #include "local_debuginfo.h"
 #include "main_executable.h"
 #include "own_stack.h"
@@ -111,17 +112,10 @@ bool numberAttribute(dw::Die* die, unsigned int name, dw::Word& value) {
 
 constexpr int kMaxDepth = 64;
 
-// Declarations and abstract instances of inlined routines hold no code;
-// looking at their abbreviation is much cheaper than asking for their pc.
-bool mayHoldCode(dw::Die* die) {
-  return dwApi->hasAttr(die, DW_AT_low_pc) == 1 || dwApi->hasAttr(die, DW_AT_ranges) == 1;
-}
-
 // The compiled function whose code contains pc: a subprogram DIE with that
-// pc, searched below the CU through namespaces and classes and, with
-// `intoFunctions`, the DIEs of other functions (which hold those of local
-// classes and lambdas).
-bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, bool intoFunctions, int depth) {
+// pc, searched below the CU through namespaces, classes and the DIEs of
+// other functions (which hold those of local classes and lambdas).
+bool findNestedFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
   if (depth > kMaxDepth) return false;
   dw::Die child;
   if (dwApi->child(parent, &child) != 0) return false;
@@ -129,18 +123,17 @@ bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, bool intoFunctio
     switch (dwApi->tag(&child)) {
       case DW_TAG_subprogram:
       case DW_TAG_entry_point:
-        if (mayHoldCode(&child) && dwApi->hasPc(&child, pc) == 1) {
+        if (dwApi->hasPc(&child, pc) == 1) {
           found = child;
           return true;
         }
-        if (!intoFunctions) break;
         [[fallthrough]];
       case DW_TAG_namespace:
       case DW_TAG_class_type:
       case DW_TAG_structure_type:
       case DW_TAG_union_type:
       case DW_TAG_module:
-        if (findFunction(&child, pc, found, intoFunctions, depth + 1)) return true;
+        if (findNestedFunction(&child, pc, found, depth + 1)) return true;
         break;
       default:
         break;
@@ -156,7 +149,8 @@ bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, bool intoFunctio
 // others, and the DIEs inside functions (mostly inlined calls) are many, so
 // they are searched only when no outer function holds pc.
 bool findFunction(dw::Die* cu, dw::Addr pc, dw::Die& found) {
-  return findFunction(cu, pc, found, false, 0) || findFunction(cu, pc, found, true, 0);
+  if (outerFunctionAt(*dwApi, cu, pc, found)) return true;
+  return !memoryExhausted() && findNestedFunction(cu, pc, found, 0);
 }
 
 // The outermost routine inlined into a function whose code contains pc.

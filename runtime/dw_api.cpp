@@ -45,7 +45,9 @@ void load() {
             resolve(library, "elf_strptr", a.elfStrPtr) && resolve(library, "elf_getdata", a.elfGetData) &&
             resolve(library, "gelf_getsym", a.gelfGetSym) &&
             resolve(library, "dwarf_child", a.child) &&
-            resolve(library, "dwarf_siblingof", a.siblingOf) && resolve(library, "dwarf_haspc", a.hasPc) && resolve(library, "dwarf_tag", a.tag) &&
+            resolve(library, "dwarf_siblingof", a.siblingOf) && resolve(library, "dwarf_haspc", a.hasPc) &&
+            resolve(library, "dwarf_lowpc", a.lowPc) && resolve(library, "dwarf_highpc", a.highPc) &&
+            resolve(library, "dwarf_dieoffset", a.dieOffset) && resolve(library, "dwarf_tag", a.tag) &&
             resolve(library, "dwarf_hasattr", a.hasAttr) &&
             resolve(library, "dwarf_attr", a.attr) && resolve(library, "dwarf_attr_integrate", a.attrIntegrate) &&
             resolve(library, "dwarf_formstring", a.formString) && resolve(library, "dwarf_formudata", a.formUdata) &&

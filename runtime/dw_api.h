@@ -51,6 +51,9 @@ struct Api {
   decltype(&::dwarf_child) child;
   decltype(&::dwarf_siblingof) siblingOf;
   decltype(&::dwarf_haspc) hasPc;
+  decltype(&::dwarf_lowpc) lowPc;
+  decltype(&::dwarf_highpc) highPc;
+  decltype(&::dwarf_dieoffset) dieOffset;
   decltype(&::dwarf_tag) tag;
   decltype(&::dwarf_hasattr) hasAttr;
   decltype(&::dwarf_attr) attr;
