@@ -13,6 +13,7 @@
 
 #include "dw_api.h"
 #include "exports.h"
+#include "function_index.h"
 #include "local_debuginfo.h"
 #include "main_executable.h"
 #include "own_stack.h"
@@ -114,7 +115,7 @@ constexpr int kMaxDepth = 64;
 // The compiled function whose code contains pc: a subprogram DIE with that
 // pc, searched below the CU through namespaces, classes and the DIEs of
 // other functions (which hold those of local classes and lambdas).
-bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
+bool findNestedFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
   if (depth > kMaxDepth) return false;
   dw::Die child;
   if (dwApi->child(parent, &child) != 0) return false;
@@ -132,7 +133,7 @@ bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
       case DW_TAG_structure_type:
       case DW_TAG_union_type:
       case DW_TAG_module:
-        if (findFunction(&child, pc, found, depth + 1)) return true;
+        if (findNestedFunction(&child, pc, found, depth + 1)) return true;
         break;
       default:
         break;
@@ -141,6 +142,15 @@ bool findFunction(dw::Die* parent, dw::Addr pc, dw::Die& found, int depth) {
     if (dwApi->siblingOf(&child, &next) != 0) return false;
     child = next;
   }
+}
+
+// The code of two compiled functions never overlaps, so the one that holds
+// pc is the same in any search order: most functions are not nested in
+// others, and the DIEs inside functions (mostly inlined calls) are many, so
+// they are searched only when no outer function holds pc.
+bool findFunction(dw::Die* cu, dw::Addr pc, dw::Die& found) {
+  if (outerFunctionAt(*dwApi, cu, pc, found)) return true;
+  return !memoryExhausted() && findNestedFunction(cu, pc, found, 0);
 }
 
 // The outermost routine inlined into a function whose code contains pc.
@@ -190,7 +200,7 @@ Place resolve(dw::Module* module, dw::Addr pc) {
   dw::Addr bias = 0;
   if (dw::Die* cu = dwApi->moduleAddrDie(module, pc, &bias)) {
     dw::Die function;
-    if (findFunction(cu, pc - bias, function, 0)) {
+    if (findFunction(cu, pc - bias, function)) {
       place.routine = routineNameOf(&function, false);
       plainName = routineNameOf(&function, true);
       dw::Die inlined;

@@ -23,7 +23,8 @@ bool resolve(void* library, const char* name, const char* version, F& function) 
   return function != nullptr;
 }
 
-// libdw needs zlib itself, so its crc32 is found among libdw's dependencies.
+// libdw needs zlib and libelf itself, so their functions are found among
+// libdw's dependencies.
 void load() {
   void* library = dlopen("libdw.so.1", RTLD_LAZY | RTLD_LOCAL);
   if (library == nullptr) return;
@@ -37,8 +38,17 @@ void load() {
             resolve(library, "dwfl_module_addrdie", a.moduleAddrDie) &&
             resolve(library, "dwfl_module_getsymtab", a.moduleGetSymtab) &&
             resolve(library, "dwfl_module_getsym_info", a.moduleGetSymInfo) &&
+            resolve(library, "dwfl_module_getelf", a.moduleGetElf) &&
+            resolve(library, "elf_getshdrnum", a.elfGetShdrNum) &&
+            resolve(library, "elf_getshdrstrndx", a.elfGetShdrStrNdx) &&
+            resolve(library, "elf_nextscn", a.elfNextScn) && resolve(library, "gelf_getshdr", a.gelfGetShdr) &&
+            resolve(library, "elf_strptr", a.elfStrPtr) && resolve(library, "elf_getdata", a.elfGetData) &&
+            resolve(library, "gelf_getsym", a.gelfGetSym) &&
             resolve(library, "dwarf_child", a.child) &&
-            resolve(library, "dwarf_siblingof", a.siblingOf) && resolve(library, "dwarf_haspc", a.hasPc) && resolve(library, "dwarf_tag", a.tag) &&
+            resolve(library, "dwarf_siblingof", a.siblingOf) && resolve(library, "dwarf_haspc", a.hasPc) &&
+            resolve(library, "dwarf_lowpc", a.lowPc) && resolve(library, "dwarf_highpc", a.highPc) &&
+            resolve(library, "dwarf_dieoffset", a.dieOffset) && resolve(library, "dwarf_tag", a.tag) &&
+            resolve(library, "dwarf_hasattr", a.hasAttr) &&
             resolve(library, "dwarf_attr", a.attr) && resolve(library, "dwarf_attr_integrate", a.attrIntegrate) &&
             resolve(library, "dwarf_formstring", a.formString) && resolve(library, "dwarf_formudata", a.formUdata) &&
             resolve(library, "dwarf_getsrcfiles", a.getSrcFiles) && resolve(library, "dwarf_filesrc", a.fileSrc) &&

@@ -1,5 +1,5 @@
-// The part of elfutils' libdw/libdwfl that LoadAddressInfo uses, and zlib's
-// crc32, which libdw needs itself. The library is loaded with
+// The part of elfutils' libdw/libdwfl and libelf that LoadAddressInfo uses,
+// and zlib's crc32, which libdw needs itself. The library is loaded with
 // dlopen("libdw.so.1") on first use, so that a program that never reports an
 // error does not load it; its own headers give every type and signature.
 #pragma once
@@ -18,6 +18,9 @@ using Dwfl = ::Dwfl;
 using Module = ::Dwfl_Module;
 using Line = ::Dwfl_Line;
 using Elf = ::Elf;
+using Scn = ::Elf_Scn;
+using Shdr = GElf_Shdr;
+using Data = ::Elf_Data;
 using Die = ::Dwarf_Die;
 using Attribute = ::Dwarf_Attribute;
 using Files = ::Dwarf_Files;
@@ -37,10 +40,22 @@ struct Api {
   decltype(&::dwfl_module_addrdie) moduleAddrDie;
   decltype(&::dwfl_module_getsymtab) moduleGetSymtab;
   decltype(&::dwfl_module_getsym_info) moduleGetSymInfo;
+  decltype(&::dwfl_module_getelf) moduleGetElf;
+  decltype(&::elf_getshdrnum) elfGetShdrNum;
+  decltype(&::elf_getshdrstrndx) elfGetShdrStrNdx;
+  decltype(&::elf_nextscn) elfNextScn;
+  decltype(&::gelf_getshdr) gelfGetShdr;
+  decltype(&::elf_strptr) elfStrPtr;
+  decltype(&::elf_getdata) elfGetData;
+  decltype(&::gelf_getsym) gelfGetSym;
   decltype(&::dwarf_child) child;
   decltype(&::dwarf_siblingof) siblingOf;
   decltype(&::dwarf_haspc) hasPc;
+  decltype(&::dwarf_lowpc) lowPc;
+  decltype(&::dwarf_highpc) highPc;
+  decltype(&::dwarf_dieoffset) dieOffset;
   decltype(&::dwarf_tag) tag;
+  decltype(&::dwarf_hasattr) hasAttr;
   decltype(&::dwarf_attr) attr;
   decltype(&::dwarf_attr_integrate) attrIntegrate;
   decltype(&::dwarf_formstring) formString;
