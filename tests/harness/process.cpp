@@ -1,6 +1,8 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <semaphore.h>
+#include <sys/mman.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -159,10 +161,26 @@ pid_t start(const Command& command, const Streams& streams) {
   _exit(127);
 }
 
+namespace {
+
+// libfaketime's start-at clock keeps a shared-memory object and a semaphore
+// named after the process, and removes them only when the process exits
+// through the C library. A child that ends otherwise leaves them behind, and
+// a later process that gets the same number then finds them taken and runs
+// on the real clock: they are removed here, whatever the ending.
+void removeClockState(pid_t child) {
+  const std::string id = std::to_string(child);
+  shm_unlink(("/faketime_shm_" + id).c_str());
+  sem_unlink(("/faketime_sem_" + id).c_str());
+}
+
+}  // namespace
+
 Termination finish(pid_t child) {
   Termination t;
   int status = 0;
   if (waitpid(child, &status, 0) != child) return t;
+  removeClockState(child);
   t.exited = WIFEXITED(status);
   if (t.exited) t.status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) t.signal = WTERMSIG(status);
