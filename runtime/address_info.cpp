@@ -85,8 +85,8 @@ struct Place {
   bool exhausted = false;         // memory ran out: the rest is not to be trusted
 };
 
-// The linkage name of a routine's DIE (through its abstract origin or
-// specification), or with `plain` its plain name.
+// The linkage name of a routine's DIE (through DW_AT_abstract_origin or
+// DW_AT_specification), or with `plain` its plain name.
 const char* routineNameOf(dw::Die* die, bool plain) {
   static const unsigned int kLinkageNames[] = {DW_AT_linkage_name, DW_AT_MIPS_linkage_name, 0};
   static const unsigned int kPlainNames[] = {DW_AT_name, 0};
