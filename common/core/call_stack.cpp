@@ -2,8 +2,8 @@
 
 #include <vessa/runtime.h>
 
+#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "core/frame.h"
 #include "core/heap.h"
@@ -25,16 +25,23 @@ CallStackObject* newCallStack(const void* klass) {
   return stack;
 }
 
+// The lines are gathered in one buffer of the longest text they can make:
+// at most kCallStackDepth of them, each at most kLineCapacity bytes and its
+// line end.
 Object* callStackText(const CallStackObject* stack, MakeText make) {
-  std::string text;
+  constexpr Word kLineCapacity = 512;
+  char* text = static_cast<char*>(std::malloc(stack->count * (kLineCapacity + 1) + 1));
+  if (text == nullptr) heap::exhausted();
+  Word length = 0;
   for (Word i = 0; i < stack->count; ++i) {
-    char line[512];
-    const int32_t n = LoadAddressInfo(stack->positions[i], line, 512);
+    const int32_t n = LoadAddressInfo(stack->positions[i], text + length, kLineCapacity);
     if (n <= 0) continue;
-    text.append(line, static_cast<std::size_t>(n));
-    text.push_back('\n');
+    length += static_cast<Word>(n);
+    text[length++] = '\n';
   }
-  return make(text.data(), static_cast<Word>(text.size()));
+  Object* made = make(text, length);
+  std::free(text);
+  return made;
 }
 
 }  // namespace vessa

@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <new>
-#include <vector>
 
 namespace vessa::heap {
 namespace {
@@ -45,23 +43,62 @@ Header* pool[kPooledBytes / kPoolStep + 1];  // linked through `next`
 
 std::size_t stepOf(std::size_t bytes) { return (bytes + kPoolStep - 1) / kPoolStep; }
 
+// A list of blocks that grows on the C library's realloc and never shrinks.
+// The collector's own lists are kept so rather than in C++ containers,
+// whose failure paths would link the C++ exception runtime into programs
+// built without exceptions; running out here ends through the hook, as
+// every other request of the heap does.
+struct BlockList {
+  Header** items = nullptr;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+
+  void reserve(std::size_t wanted) {
+    if (wanted <= capacity) return;
+    std::size_t grown = capacity == 0 ? 64 : capacity;
+    while (grown < wanted) grown *= 2;
+    auto* moved = static_cast<Header**>(std::realloc(items, grown * sizeof(Header*)));
+    if (moved == nullptr) exhausted();
+    items = moved;
+    capacity = grown;
+  }
+  void push(Header* h) {
+    reserve(size + 1);
+    items[size++] = h;
+  }
+  Header* pop() { return items[--size]; }
+  Header** begin() const { return items; }
+  Header** end() const { return items + size; }
+  bool empty() const { return size == 0; }
+};
+
 // Every block that the heap holds, in use or in the pool, in address order,
 // for the conservative look-ups. A block keeps its place while it goes
 // through the pool, so a collection sorts only the blocks got from the C
 // library since the last one (`fresh`), which in a steady run are none, and
 // not every object.
-std::vector<Header*> blocks;
-std::vector<Header*> fresh;
+BlockList blocks;
+BlockList fresh;
+
+// The marked objects whose fields are still to be read, and the blocks of a
+// sweep that go back to the C library: both empty between collections.
+BlockList pending;
+BlockList released;
 
 bool byAddress(const Header* a, const Header* b) { return a < b; }
 
+// Merged from the back into the room that the list has grown by, so that
+// no block is moved twice and no buffer is needed.
 void admitFresh() {
   if (fresh.empty()) return;
   std::sort(fresh.begin(), fresh.end(), byAddress);
-  const auto middle = static_cast<std::ptrdiff_t>(blocks.size());
-  blocks.insert(blocks.end(), fresh.begin(), fresh.end());
-  std::inplace_merge(blocks.begin(), blocks.begin() + middle, blocks.end(), byAddress);
-  fresh.clear();
+  blocks.reserve(blocks.size + fresh.size);
+  Header** out = blocks.items + blocks.size + fresh.size;
+  Header** old = blocks.end();
+  Header** added = fresh.end();
+  while (added != fresh.begin()) *--out = old != blocks.begin() && byAddress(added[-1], old[-1]) ? *--old : *--added;
+  blocks.size += fresh.size;
+  fresh.size = 0;
 }
 
 // The object in use that `word`, read as an address, points into, or null.
@@ -74,11 +111,11 @@ Header* objectAt(std::uintptr_t word) {
   return h->inUse && word < reinterpret_cast<std::uintptr_t>(h->end()) ? h : nullptr;
 }
 
-void markWord(std::vector<Header*>& pending, std::uintptr_t word) {
+void markWord(std::uintptr_t word) {
   Header* h = objectAt(word);
   if (h != nullptr && !h->marked) {
     h->marked = true;
-    pending.push_back(h);
+    pending.push(h);
   }
 }
 
@@ -89,7 +126,7 @@ void markWord(std::vector<Header*>& pending, std::uintptr_t word) {
 // word's copy is declared defined to memcheck, and the stack itself is left
 // as it was, so that a routine that reads its own unset variable is still
 // caught. Elsewhere the declaration, a dozen instructions a word, is skipped.
-[[gnu::no_sanitize_address, gnu::noinline]] void markStack(std::vector<Header*>& pending) {
+[[gnu::no_sanitize_address, gnu::noinline]] void markStack() {
   // Callee-saved registers may hold the only reference to an object: this
   // routine saves them all in its frame, which the scan starts below.
   __builtin_unwind_init();
@@ -100,14 +137,13 @@ void markWord(std::vector<Header*>& pending, std::uintptr_t word) {
   for (const std::uintptr_t* p = low; p < high; ++p) {
     std::uintptr_t word = *p;
     if (underValgrind) VALGRIND_MAKE_MEM_DEFINED(&word, sizeof word);
-    markWord(pending, word);
+    markWord(word);
   }
 }
 
 // Blocks too large for the pool go back to the C library once they have
 // left the address list.
 void sweep() {
-  std::vector<Header*> released;
   Header** link = &state.objects;
   while (Header* h = *link) {
     if (h->marked) {
@@ -124,13 +160,17 @@ void sweep() {
       h->next = pool[step];
       pool[step] = h;
     } else {
-      released.push_back(h);
+      released.push(h);
     }
   }
   if (released.empty()) return;
   std::sort(released.begin(), released.end(), byAddress);
-  std::erase_if(blocks, [&](Header* h) { return std::binary_search(released.begin(), released.end(), h, byAddress); });
+  Header** kept = std::remove_if(blocks.begin(), blocks.end(), [](Header* h) {
+    return std::binary_search(released.begin(), released.end(), h, byAddress);
+  });
+  blocks.size = static_cast<std::size_t>(kept - blocks.begin());
   for (Header* h : released) std::free(h);
+  released.size = 0;
 }
 
 }  // namespace
@@ -140,25 +180,20 @@ void exhausted() {
   std::abort();  // a hook that returns leaves nothing to go on with
 }
 
-void configure(const Settings& settings) {
-  state.settings = settings;
-  std::set_new_handler(&exhausted);
-}
+void configure(const Settings& settings) { state.settings = settings; }
 
 void collect() {
   if (state.settings.stackBase == nullptr) return;  // nothing tells the live objects apart yet
   admitFresh();
-  std::vector<Header*> pending;
   for (std::size_t i = 0; i < state.settings.staticRootCount; ++i)
-    markWord(pending, reinterpret_cast<std::uintptr_t>(state.settings.staticRoots[i]));
-  markStack(pending);
+    markWord(reinterpret_cast<std::uintptr_t>(state.settings.staticRoots[i]));
+  markStack();
   while (!pending.empty()) {
-    Header* h = pending.back();
-    pending.pop_back();
+    Header* h = pending.pop();
     if (h->contents == Contents::Bytes) continue;
     const std::size_t words = h->size / sizeof(std::uintptr_t);
     const std::uintptr_t* fields = reinterpret_cast<const std::uintptr_t*>(h->start());
-    for (std::size_t i = 0; i < words; ++i) markWord(pending, fields[i]);
+    for (std::size_t i = 0; i < words; ++i) markWord(fields[i]);
   }
   sweep();
   state.sinceCollection = 0;
@@ -178,7 +213,7 @@ void* allocate(std::size_t bytes, Contents contents) {
   } else {
     h = static_cast<Header*>(std::calloc(1, sizeof(Header) + (step < std::size(pool) ? step * kPoolStep : bytes)));
     if (h == nullptr) exhausted();
-    fresh.push_back(h);
+    fresh.push(h);
   }
   h->next = state.objects;
   h->size = bytes;

@@ -21,8 +21,9 @@ enum class Contents { References, Bytes };
 void* allocate(std::size_t bytes, Contents contents);
 
 // Ends the process through the exhaustion hook: for any storage of the
-// platform that cannot be had. Once the heap is configured, operator new
-// ends here too, so the C++ containers of the platform need no checks.
+// platform that cannot be had. The platform keeps no storage in C++
+// containers, whose failure paths would link the C++ exception runtime:
+// what it takes from the C library it checks and ends here.
 [[noreturn]] void exhausted();
 
 inline constexpr std::size_t kLargestObject = 0x800000;
@@ -35,8 +36,7 @@ struct Settings {
   void (*exhausted)();     // called when a request cannot be met; does not return
 };
 
-// Set up before the first object is made. Makes exhausted() the handler of
-// operator new.
+// Set up before the first object is made.
 void configure(const Settings& settings);
 
 // Runs a collection now.

@@ -1,8 +1,10 @@
 #include "newer/string_op.h"
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
-#include <string>
 
+#include "core/heap.h"
 #include "newer/class_name.h"
 #include "newer/classes.h"
 #include "newer/dispatch.h"
@@ -10,14 +12,19 @@
 
 namespace vessa {
 
+// The length is reckoned in 64 bits, as a width and a fill of several bytes
+// can make more than a word holds; any text that long is more than the heap
+// gives.
 String* padLeft(String* text, const CharValueObject* fill, const IntNumberObject* width) {
   if (width->value <= 0 || static_cast<Word>(width->value) <= text->length) return text;
   const Word copies = static_cast<Word>(width->value) - text->length;
-  std::string bytes;
-  bytes.reserve(copies * fill->length + text->length);
-  for (Word i = 0; i < copies; ++i) bytes.append(fill->bytes, fill->length);
-  bytes.append(text->bytes, text->length);
-  return newString(bytes.data(), static_cast<Word>(bytes.size()));
+  const std::uint64_t length = std::uint64_t{copies} * fill->length + text->length;
+  if (length >= heap::kLargestObject) heap::exhausted();
+  String* padded = allocateString(static_cast<Word>(length));
+  char* out = const_cast<char*>(padded->bytes);
+  for (Word i = 0; i < copies; ++i, out += fill->length) std::memcpy(out, fill->bytes, fill->length);
+  std::memcpy(out, text->bytes, text->length);
+  return padded;
 }
 
 namespace {

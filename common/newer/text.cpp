@@ -9,9 +9,7 @@
 
 namespace vessa {
 
-namespace {
-// A new text of `length` bytes, to be filled by the caller; the bytes are
-// stored right after the header, and a zero byte after them.
+// The bytes are stored right after the header, and a zero byte after them.
 String* allocateString(Word length) {
   auto* s = static_cast<String*>(heap::allocate(sizeof(String) + length + 1, heap::Contents::Bytes));
   s->vmt = &classes::String;
@@ -19,7 +17,6 @@ String* allocateString(Word length) {
   s->bytes = reinterpret_cast<char*>(s + 1);
   return s;
 }
-}  // namespace
 
 String* newString(const char* bytes, Word length) {
   String* s = allocateString(length);

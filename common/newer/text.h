@@ -26,6 +26,10 @@ constexpr String literal(const char (&text)[N]) {
   return String{{&classes::String}, N - 1, text};
 }
 
+// A new text of `length` bytes, for the caller to fill before anyone else
+// sees it.
+String* allocateString(Word length);
+
 // A new text holding a copy of the bytes.
 String* newString(const char* bytes, Word length);
 
