@@ -1,5 +1,6 @@
 #include "symbol_index.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -9,10 +10,11 @@ namespace {
 
 // Kept small, so that a pass over the whole table costs a few instructions
 // an entry: for the handful of positions of a report that is less than
-// sorting it would be.
+// sorting it would be. The symbols are this process's own, so their
+// addresses fit its word, whatever width libdw's type gives them.
 struct Entry {
-  dw::Addr begin;
-  dw::Addr end;
+  uintptr_t begin;
+  uintptr_t end;
   const char* name;
   int rank;  // of its binding: higher is preferred
 };
@@ -45,7 +47,8 @@ bool mayHoldCode(const dw::Sym& symbol) {
 bool named(const char* name) { return name != nullptr && name[0] != '\0'; }
 
 void add(const dw::Sym& symbol, const char* name, dw::Addr address) {
-  entries[entryCount++] = Entry{address, address + symbol.st_size, name, bindingRank(symbol.st_info)};
+  const auto begin = static_cast<uintptr_t>(address);
+  entries[entryCount++] = Entry{begin, begin + static_cast<uintptr_t>(symbol.st_size), name, bindingRank(symbol.st_info)};
 }
 
 bool allocate(size_t count) {
