@@ -43,6 +43,17 @@ Header* pool[kPooledBytes / kPoolStep + 1];  // linked through `next`
 
 std::size_t stepOf(std::size_t bytes) { return (bytes + kPoolStep - 1) / kPoolStep; }
 
+// Clears a pooled block for its next object. Such objects are a few words
+// long, for which a call of memset costs more than the stores themselves;
+// the loop is kept a loop, which the compiler would otherwise make that call.
+void clearWords(void* start, std::size_t words) {
+  auto* word = static_cast<std::uint32_t*>(start);
+  for (std::size_t i = 0; i < words; ++i) {
+    word[i] = 0;
+    asm("" : "+r"(i));
+  }
+}
+
 // A list of blocks that grows on the C library's realloc and never shrinks.
 // The collector's own lists are kept so rather than in C++ containers,
 // whose failure paths would link the C++ exception runtime into programs
@@ -103,6 +114,11 @@ void admitFresh() {
 
 // The object in use that `word`, read as an address, points into, or null.
 Header* objectAt(std::uintptr_t word) {
+  // Most words of a stack or a field are no address in the heap at all:
+  // they are refused before the bisection.
+  if (blocks.empty() || word < reinterpret_cast<std::uintptr_t>(blocks.items[0]->start()) ||
+      word >= reinterpret_cast<std::uintptr_t>(blocks.items[blocks.size - 1]->end()))
+    return nullptr;
   auto after = std::upper_bound(blocks.begin(), blocks.end(), word, [](std::uintptr_t w, Header* h) {
     return w < reinterpret_cast<std::uintptr_t>(h->start());
   });
@@ -209,7 +225,7 @@ void* allocate(std::size_t bytes, Contents contents) {
     h = pool[step];
     pool[step] = h->next;
     h->marked = false;
-    std::memset(h->start(), 0, bytes);
+    clearWords(h->start(), (bytes + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t));
   } else {
     h = static_cast<Header*>(std::calloc(1, sizeof(Header) + (step < std::size(pool) ? step * kPoolStep : bytes)));
     if (h == nullptr) exhausted();
