@@ -96,8 +96,8 @@ Measure runOnce(const char* program, const std::string& input, const char* outpu
 // the machine: the ratio of a pair is little disturbed by other work, and
 // the median of the ratios is reported, beside the best time of each.
 struct Comparison {
-  Measure morvane, loop;  // the best times
-  double ratio = 0;       // the median of morvane's time over the C loop's
+  Measure morvane, loop;  // the best times of the program and of its yardstick
+  double ratio = 0;       // the median of the program's time over the yardstick's
   double cpuRatio = 0;    // the same for the CPU times
   bool normal = true;     // every run ended with status 0
 };
@@ -107,18 +107,19 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-Comparison compare(const std::string& input, const char* output, const char* zone, int pairs, bool probed = true) {
+Comparison compare(const std::string& input, const char* output, const char* zone, int pairs, bool probed = true,
+                   const char* program = MORVANE, const char* yardstick = C_LOOP) {
   Comparison c;
   c.morvane.seconds = c.morvane.cpuSeconds = c.loop.seconds = c.loop.cpuSeconds = 1e9;
   std::vector<double> ratios, cpuRatios;
   for (int i = 0; i < pairs; ++i) {
     Measure m, l;
     if (i % 2 == 0) {
-      m = runOnce(MORVANE, input, output, zone, probed);
-      l = runOnce(C_LOOP, input, output, zone, probed);
+      m = runOnce(program, input, output, zone, probed);
+      l = runOnce(yardstick, input, output, zone, probed);
     } else {
-      l = runOnce(C_LOOP, input, output, zone, probed);
-      m = runOnce(MORVANE, input, output, zone, probed);
+      l = runOnce(yardstick, input, output, zone, probed);
+      m = runOnce(program, input, output, zone, probed);
     }
     c.normal = c.normal && m.status == 0 && l.status == 0;
     ratios.push_back(m.seconds / l.seconds);
@@ -161,18 +162,24 @@ void memory(const char* line) {
   std::printf("\n");
 }
 
-// The whole run for the input "7" alone: start-up and end.
+// The whole run for the input "7" alone: start-up and end. Beside it, the
+// C loop linked to the runtime library, which it never calls: what loading
+// the library alone costs, a share of the ratio that no work of morvane's
+// own can take away.
 void startUp() {
   const std::string input = inputFile("", 0);
   const Comparison c = compare(input, "/dev/null", kBerlin, 401, false);
+  const Comparison linked = compare(input, "/dev/null", kBerlin, 401, false, C_LOOP_LINKED, C_LOOP);
   unlink(input.c_str());
-  if (!c.normal) {
+  if (!c.normal || !linked.normal) {
     std::printf("start-up: a run did not end normally\n");
     return;
   }
   std::printf("start-up, input \"7\", 401 pairs: morvane %.3f ms, C loop %.3f ms (best); "
               "morvane/C loop: time %.2f, CPU %.2f (goal: at most 1.10)\n",
               c.morvane.seconds * 1e3, c.loop.seconds * 1e3, c.ratio, c.cpuRatio);
+  std::printf("  the C loop linked to the runtime library / the C loop: time %.2f, CPU %.2f\n", linked.ratio,
+              linked.cpuRatio);
 }
 
 }  // namespace
