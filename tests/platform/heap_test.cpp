@@ -1,9 +1,12 @@
 // The collector: objects that the machine stack or the static-root area
 // refers to survive a collection, and so does what they refer to; the rest
-// is freed.
+// is freed, and a freed block comes to a new object cleared.
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "newer/classes.h"
 #include "core/heap.h"
@@ -105,6 +108,36 @@ TEST_F(Collector, KeepsWhatTheStackAndTheStaticRootsReachAndFreesTheRest) {
   EXPECT_EQ(after.objects - baseline.objects, 6u);
   EXPECT_EQ(after.collections, baseline.collections + 1);
   asm volatile("" : : "r"(onStack), "r"(innerPointer), "r"(holder), "r"(bytesHolder));
+}
+
+// Objects of sizes that are no whole number of words, made and spoiled out
+// of sight of the caller's frame; their addresses are kept on the C
+// library's heap, which the collector does not read.
+[[gnu::noinline]] void makeSpoiled(const std::vector<std::size_t>& sizes, std::vector<std::uintptr_t>& addresses) {
+  for (std::size_t size : sizes) {
+    void* o = heap::allocate(size, heap::Contents::Bytes);
+    std::memset(o, 0xFF, size);
+    addresses.push_back(reinterpret_cast<std::uintptr_t>(o) ^ ~std::uintptr_t{0});
+  }
+}
+
+TEST_F(Collector, GivesAFreedBlockToTheNextObjectOfItsSizeClearedToItsLastByte) {
+  // One size a size class, none a whole number of words.
+  const std::vector<std::size_t> sizes{5, 13, 30, 251};
+  // Garbage left from before goes first, so that no other block freed with
+  // these comes to lie before them.
+  scrubStack();
+  heap::collect();
+  std::vector<std::uintptr_t> spoiled;
+  makeSpoiled(sizes, spoiled);
+  scrubStack();
+  heap::collect();
+  for (std::size_t i = sizes.size(); i-- > 0;) {
+    const auto* bytes = static_cast<const unsigned char*>(heap::allocate(sizes[i], heap::Contents::Bytes));
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(bytes), spoiled[i] ^ ~std::uintptr_t{0})
+        << "the object of " << sizes[i] << " bytes was not given the freed block";
+    for (std::size_t b = 0; b < sizes[i]; ++b) EXPECT_EQ(bytes[b], 0) << "byte " << b << " of " << sizes[i];
+  }
 }
 
 }  // namespace
